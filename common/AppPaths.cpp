@@ -1,0 +1,45 @@
+#include "common/AppPaths.h"
+
+#include "logging/Log.h"
+#include "platform/Environment.h"
+#include "platform/Utf8.h"
+
+#include <boost/filesystem/operations.hpp>
+
+namespace orb::cmn::utils {
+
+std::wstring GetEnvVar(const std::wstring& name)
+{
+    if (auto value = platform::GetEnvironmentValue(platform::ToUtf8(name)))
+        return platform::FromUtf8(*value);
+    LOG_AT(plog::warning, "orb::cmn::utils::GetEnvVar", 112) << "Varname is not found in the environment table.";
+    return {};
+}
+
+boost::filesystem::path GetAppDataPath()
+{
+    return boost::filesystem::path(platform::ToUtf8(GetEnvVar(L"appdata"))) / kOrganizationName / kApplicationName;
+}
+
+boost::filesystem::path GetSettingsFilePath()
+{
+    return GetAppDataPath() / "Settings.ini";
+}
+
+boost::filesystem::path GetLogFilePath()
+{
+    return GetAppDataPath() / (std::string("KWL") + ".log");
+}
+
+boost::filesystem::path GetAppTempPath()
+{
+    const boost::filesystem::path appData = GetAppDataPath();
+    boost::system::error_code error;
+    if (boost::filesystem::exists(appData, error))
+        return appData / "Temp";
+    LOG_AT(plog::debug, "orb::cmn::utils::GetAppTempPath", 419)
+        << "%AppData% is not found, temp folder is executable folder of exe.";
+    return boost::filesystem::current_path(error) / "Temp";
+}
+
+} // namespace orb::cmn::utils

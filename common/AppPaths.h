@@ -1,0 +1,28 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <string>
+
+namespace orb::cmn::utils {
+
+// The maker's and the product's names, which name the application-data folder
+// and the native settings store.
+inline constexpr char kOrganizationName[] = "Norvalis";
+inline constexpr char kApplicationName[] = "Norvalis Nimbrel Harbor";
+
+// The value of an environment variable; empty, with a warning logged, when it
+// is not set.
+std::wstring GetEnvVar(const std::wstring& name);
+
+// <appdata>/Norvalis/Norvalis Nimbrel Harbor, relative when "appdata" is unknown.
+boost::filesystem::path GetAppDataPath();
+// Settings.ini in the application-data folder.
+boost::filesystem::path GetSettingsFilePath();
+// The log file, KWL.log, in the application-data folder.
+boost::filesystem::path GetLogFilePath();
+// "Temp" in the application-data folder, or in the current folder when the
+// application-data folder does not exist.
+boost::filesystem::path GetAppTempPath();
+
+} // namespace orb::cmn::utils

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <boost/date_time/posix_time/ptime.hpp>
+#include <boost/filesystem/path.hpp>
+
+namespace cmn::utils {
+
+// Access rights asked of CanAccessFile.
+enum AccessFlag : unsigned {
+    kAccessRead = 1,
+    kAccessWrite = 2,
+    kAccessExecute = 4,
+};
+
+// Whether the path exists; a missing path raises a cmn::SystemErrorException
+// when throwIfMissing is set.
+bool CheckFileExists(const boost::filesystem::path& path, bool throwIfMissing);
+
+// Whether the file can be opened with the given access flags. Probes only:
+// a missing file stays missing.
+bool CanAccessFile(const boost::filesystem::path& path, unsigned accessFlags);
+
+// Whether the path exists; a failed status query raises a cmn::SystemErrorException.
+bool IsFileExist(const boost::filesystem::path& path);
+
+// The path without a leading "\\?\" or "\\?\UNC\" (the latter becomes "\\").
+boost::filesystem::path RemoveLongPathPrefix(const boost::filesystem::path& path);
+
+// The file's last-modification time; false when the file does not exist.
+bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_time::ptime& modificationTime);
+
+} // namespace cmn::utils

@@ -1,0 +1,79 @@
+#include "common/FileWrapper.h"
+
+#include "common/ErrorMessages.h"
+#include "common/FileUtils.h"
+#include "common/SystemErrorException.h"
+#include "platform/SystemError.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cerrno>
+#include <iterator>
+
+namespace cmn {
+namespace {
+
+const char* const kModes[] = {"", "r", "w", "r+", "w+", "rb", "wb", "ab", "r+b", "w+b", "a+b"};
+
+// An index outside the table opens with the empty mode, which the runtime refuses.
+const char* ModeText(int modeIndex)
+{
+    if (modeIndex < 0 || modeIndex >= static_cast<int>(std::size(kModes)))
+        return kModes[FileWrapper::kModeNone];
+    return kModes[modeIndex];
+}
+
+[[noreturn]] void ThrowOpenFailure(const boost::filesystem::path& path, int runtimeError)
+{
+    const std::uint32_t systemError = platform::ErrorFromErrno(runtimeError);
+    const QString pathText = QString::fromStdString(path.string());
+    if (runtimeError == ENOSPC) {
+        throw SystemErrorException(
+            {"cmn::FileWrapper::InitFile", 65}, kErrorKindNoFreeSpace,
+            QCoreApplication::translate("cmn", "Can't open file: not enought free space %1").arg(pathText).toStdString(),
+            systemError);
+    }
+    if (runtimeError == ENOENT) {
+        throw SystemErrorException(
+            {"cmn::FileWrapper::InitFile", 69}, kErrorKindFileAlreadyExists,
+            QCoreApplication::translate("cmn", "Can't open file: file does not exist %1").arg(pathText).toStdString(),
+            systemError);
+    }
+    const std::uint8_t kind = utils::CheckFileExists(path, false) ? kErrorKindUnableToOpenFile : kErrorKindUnableToCreateFile;
+    throw SystemErrorException({"cmn::FileWrapper::InitFile", 72}, kind,
+                               QCoreApplication::translate("cmn", "Can't open file %1").arg(pathText).toStdString(),
+                               systemError);
+}
+
+} // namespace
+
+FileWrapper::FileWrapper(const boost::filesystem::path& path, int modeIndex, bool throwOnError)
+{
+    InitFile(path, modeIndex, throwOnError);
+}
+
+FileWrapper::~FileWrapper()
+{
+    Close();
+}
+
+void FileWrapper::InitFile(const boost::filesystem::path& path, int modeIndex, bool throwOnError)
+{
+    Close();
+    errno = 0;
+    m_file = std::fopen(path.c_str(), ModeText(modeIndex));
+    if (m_file || !throwOnError)
+        return;
+    ThrowOpenFailure(path, errno);
+}
+
+void FileWrapper::Close()
+{
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+} // namespace cmn

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstdio>
+
+namespace cmn {
+
+// Owns one C stream; a failed open can raise a coded exception.
+class FileWrapper {
+public:
+    // Indices of the open modes.
+    enum Mode : int {
+        kModeNone = 0,           // ""
+        kModeRead = 1,           // "r"
+        kModeWrite = 2,          // "w"
+        kModeReadUpdate = 3,     // "r+"
+        kModeWriteUpdate = 4,    // "w+"
+        kModeReadBinary = 5,     // "rb"
+        kModeWriteBinary = 6,    // "wb"
+        kModeAppendBinary = 7,   // "ab"
+        kModeReadUpdateBinary = 8,   // "r+b"
+        kModeWriteUpdateBinary = 9,  // "w+b"
+        kModeAppendUpdateBinary = 10, // "a+b"
+    };
+
+    FileWrapper() = default;
+    FileWrapper(const boost::filesystem::path& path, int modeIndex, bool throwOnError);
+    ~FileWrapper();
+
+    FileWrapper(const FileWrapper&) = delete;
+    FileWrapper& operator=(const FileWrapper&) = delete;
+
+    // Opens the file, closing any stream held before. On failure the handle is
+    // null; with throwOnError a cmn::SystemErrorException says why.
+    void InitFile(const boost::filesystem::path& path, int modeIndex, bool throwOnError);
+
+    std::FILE* GetHandle() const { return m_file; }
+    void Close();
+
+private:
+    std::FILE* m_file = nullptr;
+};
+
+} // namespace cmn

@@ -1,0 +1,117 @@
+#include "common/FileWrapper.h"
+
+#include "common/SystemErrorException.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using cmn::FileWrapper;
+
+void ExpectOpenFailure(const boost::filesystem::path& path, int mode, int line, std::uint8_t kind,
+                       std::uint32_t errorNumber, const std::string& userMessage)
+{
+    try {
+        FileWrapper file(path, mode, true);
+        FAIL() << "opened " << path;
+    } catch (const cmn::SystemErrorException& e) {
+        EXPECT_STREQ(e.GetFunction(), "cmn::FileWrapper::InitFile");
+        EXPECT_EQ(e.GetLine(), line);
+        EXPECT_EQ(e.GetCode().GetKind(), kind);
+        EXPECT_EQ(e.GetErrorNumber(), errorNumber);
+        EXPECT_EQ(e.GetUserMessage(), userMessage);
+    }
+}
+
+TEST(FileWrapperTest, MissingFileRaisesWithFileDoesNotExist)
+{
+    test::TempDir dir;
+    const auto path = dir.Path() / "missing.xml";
+
+    ExpectOpenFailure(path, FileWrapper::kModeReadBinary, 69, 55, 2,
+                      "Can't open file: file does not exist " + path.string());
+    ExpectOpenFailure(dir.Path() / "no-folder" / "file.xml", FileWrapper::kModeWriteBinary, 69, 55, 2,
+                      "Can't open file: file does not exist " + (dir.Path() / "no-folder" / "file.xml").string());
+}
+
+TEST(FileWrapperTest, MissingFileWithoutRaisingGivesANullHandle)
+{
+    test::TempDir dir;
+    FileWrapper file(dir.Path() / "missing.xml", FileWrapper::kModeReadBinary, false);
+
+    EXPECT_EQ(file.GetHandle(), nullptr);
+    EXPECT_TRUE(test::ListTree(dir.Path()).empty());
+}
+
+TEST(FileWrapperTest, OtherFailuresTellAnExistingPathFromAMissingOne)
+{
+    test::TempDir dir;
+    const auto file = dir.WriteFile("plain", "x");
+
+    // A folder cannot be opened for writing: the path exists.
+    ExpectOpenFailure(dir.Path(), FileWrapper::kModeWriteBinary, 72, 50, 31,
+                      "Can't open file " + dir.Path().string());
+    // Below a plain file nothing can exist.
+    ExpectOpenFailure(file / "child", FileWrapper::kModeWriteBinary, 72, 51, 3,
+                      "Can't open file " + (file / "child").string());
+}
+
+TEST(FileWrapperTest, ModesOutsideTheTableAreRefused)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("data", "abc");
+    for (int mode : {static_cast<int>(FileWrapper::kModeNone), 11, -1})
+        ExpectOpenFailure(path, mode, 72, 2, 87, "Can't open file " + path.string());
+}
+
+struct ModeCase {
+    int mode;
+    const char* contentAfterWritingX;
+};
+
+class FileWrapperModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(FileWrapperModeTest, WritingIntoAnExistingFile)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("data", "abc");
+    {
+        FileWrapper file(path, GetParam().mode, true);
+        ASSERT_NE(file.GetHandle(), nullptr);
+        std::fputc('X', file.GetHandle());
+    }
+    EXPECT_EQ(test::ReadFile(path), GetParam().contentAfterWritingX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileWrapperModeTest,
+                         ::testing::Values(ModeCase{FileWrapper::kModeRead, "abc"},
+                                           ModeCase{FileWrapper::kModeWrite, "X"},
+                                           ModeCase{FileWrapper::kModeReadUpdate, "Xbc"},
+                                           ModeCase{FileWrapper::kModeWriteUpdate, "X"},
+                                           ModeCase{FileWrapper::kModeReadBinary, "abc"},
+                                           ModeCase{FileWrapper::kModeWriteBinary, "X"},
+                                           ModeCase{FileWrapper::kModeAppendBinary, "abcX"},
+                                           ModeCase{FileWrapper::kModeReadUpdateBinary, "Xbc"},
+                                           ModeCase{FileWrapper::kModeWriteUpdateBinary, "X"},
+                                           ModeCase{FileWrapper::kModeAppendUpdateBinary, "abcX"}));
+
+TEST(FileWrapperTest, ReopeningClosesTheFormerStreamAndCloseForgetsIt)
+{
+    test::TempDir dir;
+    const auto first = dir.WriteFile("first", "1");
+    const auto second = dir.WriteFile("second", "2");
+
+    FileWrapper file(first, FileWrapper::kModeWriteBinary, true);
+    std::fputc('A', file.GetHandle());
+    file.InitFile(second, FileWrapper::kModeReadBinary, true);
+    EXPECT_EQ(test::ReadFile(first), "A"); // flushed by the close
+    EXPECT_EQ(std::fgetc(file.GetHandle()), '2');
+
+    file.Close();
+    EXPECT_EQ(file.GetHandle(), nullptr);
+}
+
+} // namespace
