@@ -42,4 +42,4 @@ boost::filesystem::path GetAppTempPath()
     return boost::filesystem::current_path(error) / "Temp";
 }
 
-} // namespace orb::cmn::utils
+}  // namespace orb::cmn::utils

@@ -25,4 +25,4 @@ boost::filesystem::path GetLogFilePath();
 // application-data folder does not exist.
 boost::filesystem::path GetAppTempPath();
 
-} // namespace orb::cmn::utils
+}  // namespace orb::cmn::utils

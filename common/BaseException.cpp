@@ -2,8 +2,8 @@
 
 namespace cmn {
 
-BaseException::BaseException(SourceLocation location, ErrorCode code, const std::string& userMessage,
-                             const std::string& fullMessage)
+BaseException::BaseException(
+    SourceLocation location, ErrorCode code, const std::string& userMessage, const std::string& fullMessage)
     : std::runtime_error(userMessage)
     , m_code(code)
     , m_fullMessage(fullMessage)
@@ -17,4 +17,4 @@ BaseException::BaseException(SourceLocation location, ErrorCode code, const std:
     }
 }
 
-} // namespace cmn
+}  // namespace cmn

@@ -20,8 +20,8 @@ class BaseException : public std::runtime_error {
 public:
     // An empty full message makes both messages the user message
     // ("Unknown exception" when that is empty too).
-    BaseException(SourceLocation location, ErrorCode code, const std::string& userMessage,
-                  const std::string& fullMessage);
+    BaseException(
+        SourceLocation location, ErrorCode code, const std::string& userMessage, const std::string& fullMessage);
 
     std::string GetFullMessage() const { return m_fullMessage; }
     std::string GetUserMessage() const { return m_userMessage; }
@@ -36,4 +36,4 @@ private:
     SourceLocation m_location;
 };
 
-} // namespace cmn
+}  // namespace cmn

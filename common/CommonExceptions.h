@@ -10,10 +10,12 @@ namespace orb::cmn {
 class CommonException : public ::cmn::BaseException {
 public:
     CommonException(SourceLocation location, const std::string& userMessage, const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage) {}
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+    {
+    }
 };
 
-} // namespace orb::cmn
+}  // namespace orb::cmn
 
 namespace cmn {
 
@@ -21,27 +23,33 @@ namespace cmn {
 class PlugInCommonException : public BaseException {
 public:
     PlugInCommonException(SourceLocation location, const std::string& userMessage, const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage) {}
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+    {
+    }
 };
 
 // A category's data of a version the plug-in does not support.
 class PlugInVersionException : public BaseException {
 public:
     PlugInVersionException(SourceLocation location, const std::string& userMessage, const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage) {}
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+    {
+    }
 };
 
-} // namespace cmn
+}  // namespace cmn
 
 namespace cmn::db {
 
 class SqlException : public BaseException {
 public:
     SqlException(SourceLocation location, const std::string& userMessage, const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage) {}
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+    {
+    }
 };
 
-} // namespace cmn::db
+}  // namespace cmn::db
 
 namespace google {
 
@@ -49,7 +57,9 @@ namespace google {
 class GoogleCommonException : public ::cmn::BaseException {
 public:
     GoogleCommonException(SourceLocation location, const std::string& userMessage, const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage) {}
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+    {
+    }
 };
 
-} // namespace google
+}  // namespace google

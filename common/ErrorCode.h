@@ -9,9 +9,8 @@ struct ErrorCode {
 
     static constexpr ErrorCode Make(std::uint16_t itemCode, std::uint8_t category, std::uint8_t kind)
     {
-        return ErrorCode{static_cast<std::uint32_t>(itemCode)
-                         | static_cast<std::uint32_t>(category) << 16
-                         | static_cast<std::uint32_t>(kind) << 24};
+        return ErrorCode { static_cast<std::uint32_t>(itemCode) | static_cast<std::uint32_t>(category) << 16
+            | static_cast<std::uint32_t>(kind) << 24 };
     }
 
     constexpr std::uint16_t GetItemCode() const { return static_cast<std::uint16_t>(value & 0xFFFFu); }

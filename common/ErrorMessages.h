@@ -20,4 +20,4 @@ enum ErrorKind : std::uint8_t {
 // The translated text of a kind of failure, as UTF-8.
 std::string GetErrorMessage(unsigned kind);
 
-} // namespace cmn
+}  // namespace cmn

@@ -10,9 +10,11 @@ namespace orb::cmn {
 class FileSystemException : public ::cmn::BaseException {
 public:
     FileSystemException(SourceLocation location, const std::string& userMessage, const std::wstring& path,
-                        const std::string& fullMessage)
-        : BaseException(location, ErrorCode{}, userMessage, fullMessage)
-        , m_path(path) {}
+        const std::string& fullMessage)
+        : BaseException(location, ErrorCode {}, userMessage, fullMessage)
+        , m_path(path)
+    {
+    }
 
     std::wstring GetPath() const { return m_path; }
 
@@ -26,4 +28,4 @@ public:
     using FileSystemException::FileSystemException;
 };
 
-} // namespace orb::cmn
+}  // namespace orb::cmn

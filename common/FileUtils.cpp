@@ -36,7 +36,7 @@ int OpenFlags(unsigned accessFlags)
     return access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 }
 
-} // namespace
+}  // namespace
 
 bool CheckFileExists(const boost::filesystem::path& path, bool throwIfMissing)
 {
@@ -45,11 +45,11 @@ bool CheckFileExists(const boost::filesystem::path& path, bool throwIfMissing)
     const bool exists = type != boost::filesystem::status_error && type != boost::filesystem::file_not_found;
     if (!exists && throwIfMissing) {
         const std::uint32_t systemError = platform::ErrorFromErrno(error.value());
-        throw SystemErrorException({"cmn::utils::CheckFileExists", 304}, kErrorKindFileAlreadyExists,
-                                   QCoreApplication::translate("cmn", "File does not exist: %1")
-                                       .arg(QString::fromStdString(path.string()))
-                                       .toStdString(),
-                                   systemError);
+        throw SystemErrorException({ "cmn::utils::CheckFileExists", 304 }, kErrorKindFileAlreadyExists,
+            QCoreApplication::translate("cmn", "File does not exist: %1")
+                .arg(QString::fromStdString(path.string()))
+                .toStdString(),
+            systemError);
     }
     return exists;
 }
@@ -72,10 +72,10 @@ bool IsFileExist(const boost::filesystem::path& path)
     const auto status = boost::filesystem::status(path, error);
     if (status.type() == boost::filesystem::status_error) {
         std::ostringstream quoted;
-        quoted << RemoveLongPathPrefix(path); // quoted, with '&' as escape character
-        ThrowSystemException(QCoreApplication::translate("cmn", "Can't check if file exist").toStdString() + " "
-                                 + quoted.str(),
-                             platform::ErrorFromErrno(error.value()));
+        quoted << RemoveLongPathPrefix(path);  // quoted, with '&' as escape character
+        ThrowSystemException(
+            QCoreApplication::translate("cmn", "Can't check if file exist").toStdString() + " " + quoted.str(),
+            platform::ErrorFromErrno(error.value()));
     }
     return boost::filesystem::exists(status);
 }
@@ -104,4 +104,4 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
     return true;
 }
 
-} // namespace cmn::utils
+}  // namespace cmn::utils

@@ -29,4 +29,4 @@ boost::filesystem::path RemoveLongPathPrefix(const boost::filesystem::path& path
 // The file's last-modification time; false when the file does not exist.
 bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_time::ptime& modificationTime);
 
-} // namespace cmn::utils
+}  // namespace cmn::utils

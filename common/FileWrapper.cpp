@@ -14,7 +14,7 @@
 namespace cmn {
 namespace {
 
-const char* const kModes[] = {"", "r", "w", "r+", "w+", "rb", "wb", "ab", "r+b", "w+b", "a+b"};
+const char* const kModes[] = { "", "r", "w", "r+", "w+", "rb", "wb", "ab", "r+b", "w+b", "a+b" };
 
 // An index outside the table opens with the empty mode, which the runtime refuses.
 const char* ModeText(int modeIndex)
@@ -29,24 +29,24 @@ const char* ModeText(int modeIndex)
     const std::uint32_t systemError = platform::ErrorFromErrno(runtimeError);
     const QString pathText = QString::fromStdString(path.string());
     if (runtimeError == ENOSPC) {
-        throw SystemErrorException(
-            {"cmn::FileWrapper::InitFile", 65}, kErrorKindNoFreeSpace,
-            QCoreApplication::translate("cmn", "Can't open file: not enought free space %1").arg(pathText).toStdString(),
+        throw SystemErrorException({ "cmn::FileWrapper::InitFile", 65 }, kErrorKindNoFreeSpace,
+            QCoreApplication::translate("cmn", "Can't open file: not enought free space %1")
+                .arg(pathText)
+                .toStdString(),
             systemError);
     }
     if (runtimeError == ENOENT) {
-        throw SystemErrorException(
-            {"cmn::FileWrapper::InitFile", 69}, kErrorKindFileAlreadyExists,
+        throw SystemErrorException({ "cmn::FileWrapper::InitFile", 69 }, kErrorKindFileAlreadyExists,
             QCoreApplication::translate("cmn", "Can't open file: file does not exist %1").arg(pathText).toStdString(),
             systemError);
     }
-    const std::uint8_t kind = utils::CheckFileExists(path, false) ? kErrorKindUnableToOpenFile : kErrorKindUnableToCreateFile;
-    throw SystemErrorException({"cmn::FileWrapper::InitFile", 72}, kind,
-                               QCoreApplication::translate("cmn", "Can't open file %1").arg(pathText).toStdString(),
-                               systemError);
+    const std::uint8_t kind
+        = utils::CheckFileExists(path, false) ? kErrorKindUnableToOpenFile : kErrorKindUnableToCreateFile;
+    throw SystemErrorException({ "cmn::FileWrapper::InitFile", 72 }, kind,
+        QCoreApplication::translate("cmn", "Can't open file %1").arg(pathText).toStdString(), systemError);
 }
 
-} // namespace
+}  // namespace
 
 FileWrapper::FileWrapper(const boost::filesystem::path& path, int modeIndex, bool throwOnError)
 {
@@ -76,4 +76,4 @@ void FileWrapper::Close()
     }
 }
 
-} // namespace cmn
+}  // namespace cmn

@@ -11,17 +11,17 @@ class FileWrapper {
 public:
     // Indices of the open modes.
     enum Mode : int {
-        kModeNone = 0,           // ""
-        kModeRead = 1,           // "r"
-        kModeWrite = 2,          // "w"
-        kModeReadUpdate = 3,     // "r+"
-        kModeWriteUpdate = 4,    // "w+"
-        kModeReadBinary = 5,     // "rb"
-        kModeWriteBinary = 6,    // "wb"
-        kModeAppendBinary = 7,   // "ab"
-        kModeReadUpdateBinary = 8,   // "r+b"
-        kModeWriteUpdateBinary = 9,  // "w+b"
-        kModeAppendUpdateBinary = 10, // "a+b"
+        kModeNone = 0,                 // ""
+        kModeRead = 1,                 // "r"
+        kModeWrite = 2,                // "w"
+        kModeReadUpdate = 3,           // "r+"
+        kModeWriteUpdate = 4,          // "w+"
+        kModeReadBinary = 5,           // "rb"
+        kModeWriteBinary = 6,          // "wb"
+        kModeAppendBinary = 7,         // "ab"
+        kModeReadUpdateBinary = 8,     // "r+b"
+        kModeWriteUpdateBinary = 9,    // "w+b"
+        kModeAppendUpdateBinary = 10,  // "a+b"
     };
 
     FileWrapper() = default;
@@ -42,4 +42,4 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-} // namespace cmn
+}  // namespace cmn

@@ -40,21 +40,21 @@ std::uint8_t KindOf(std::uint32_t errorNumber, std::uint8_t defaultKind)
     }
 }
 
-} // namespace
+}  // namespace
 
-SystemErrorException::SystemErrorException(SourceLocation location, std::uint8_t defaultKind,
-                                           const std::string& userMessage, std::uint32_t errorNumber)
+SystemErrorException::SystemErrorException(
+    SourceLocation location, std::uint8_t defaultKind, const std::string& userMessage, std::uint32_t errorNumber)
     : BaseException(location,
-                    ErrorCode::Make(static_cast<std::uint16_t>(errorNumber & 0xFFFFu), kSystemErrorCategory,
-                                    KindOf(errorNumber, defaultKind)),
-                    userMessage, FullMessage(userMessage, errorNumber))
+        ErrorCode::Make(
+            static_cast<std::uint16_t>(errorNumber & 0xFFFFu), kSystemErrorCategory, KindOf(errorNumber, defaultKind)),
+        userMessage, FullMessage(userMessage, errorNumber))
     , m_errorNumber(errorNumber)
 {
 }
 
 void ThrowSystemException(const std::string& userMessage, std::uint32_t errorNumber)
 {
-    throw SystemErrorException({"ThrowSystemException", 24}, kErrorKindUnspecified, userMessage, errorNumber);
+    throw SystemErrorException({ "ThrowSystemException", 24 }, kErrorKindUnspecified, userMessage, errorNumber);
 }
 
-} // namespace cmn
+}  // namespace cmn

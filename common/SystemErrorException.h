@@ -11,8 +11,8 @@ namespace cmn {
 // and text in the full message.
 class SystemErrorException : public BaseException {
 public:
-    SystemErrorException(SourceLocation location, std::uint8_t defaultKind, const std::string& userMessage,
-                         std::uint32_t errorNumber);
+    SystemErrorException(
+        SourceLocation location, std::uint8_t defaultKind, const std::string& userMessage, std::uint32_t errorNumber);
 
     std::uint32_t GetErrorNumber() const { return m_errorNumber; }
 
@@ -24,4 +24,4 @@ private:
 // system error number.
 [[noreturn]] void ThrowSystemException(const std::string& userMessage, std::uint32_t errorNumber);
 
-} // namespace cmn
+}  // namespace cmn

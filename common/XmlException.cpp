@@ -17,14 +17,13 @@ std::string ComposeFullMessage(int xmlErrorNumber, const std::string& userMessag
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
-XmlException::XmlException(SourceLocation location, int xmlErrorNumber, const std::string& userMessage,
-                           const std::string& fullMessage)
-    : BaseException(location,
-                    ErrorCode::Make(0, kXmlErrorCategory, static_cast<std::uint8_t>(xmlErrorNumber & 0xFF)),
-                    userMessage, ComposeFullMessage(xmlErrorNumber, userMessage, fullMessage))
+XmlException::XmlException(
+    SourceLocation location, int xmlErrorNumber, const std::string& userMessage, const std::string& fullMessage)
+    : BaseException(location, ErrorCode::Make(0, kXmlErrorCategory, static_cast<std::uint8_t>(xmlErrorNumber & 0xFF)),
+        userMessage, ComposeFullMessage(xmlErrorNumber, userMessage, fullMessage))
 {
 }
 
-} // namespace cmn
+}  // namespace cmn

@@ -9,8 +9,8 @@ namespace cmn {
 // A failure to read an XML document; the kind is the XML error number.
 class XmlException : public BaseException {
 public:
-    XmlException(SourceLocation location, int xmlErrorNumber, const std::string& userMessage,
-                 const std::string& fullMessage);
+    XmlException(
+        SourceLocation location, int xmlErrorNumber, const std::string& userMessage, const std::string& fullMessage);
 };
 
-} // namespace cmn
+}  // namespace cmn

@@ -13,13 +13,13 @@ void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, 
     try {
         file.InitFile(path, FileWrapper::kModeReadBinary, true);
     } catch (const SystemErrorException& e) {
-        throw XmlException({"cmn::xml::LoadFromFile", 241}, kErrorKindUnableToReadFile, e.GetUserMessage(),
-                           e.GetFullMessage());
+        throw XmlException(
+            { "cmn::xml::LoadFromFile", 241 }, kErrorKindUnableToReadFile, e.GetUserMessage(), e.GetFullMessage());
     }
     if (!document.LoadFile(file.GetHandle(), encoding)) {
-        throw XmlException({"cmn::xml::LoadFromFile", 236}, kErrorKindUnableToReadFile,
-                           GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string());
+        throw XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
+            GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string());
     }
 }
 
-} // namespace cmn::xml
+}  // namespace cmn::xml

@@ -10,4 +10,4 @@ namespace cmn::xml {
 // file cannot be opened (with the open failure's messages) or does not parse.
 void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding);
 
-} // namespace cmn::xml
+}  // namespace cmn::xml

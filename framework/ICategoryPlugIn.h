@@ -28,4 +28,4 @@ public:
     virtual void SetCategoryDataSize(qint64 size) = 0;
 };
 
-} // namespace core
+}  // namespace core

@@ -52,4 +52,4 @@ public:
     virtual void SetNotifier(IUserNotifier* notifier) = 0;
 };
 
-} // namespace core
+}  // namespace core

@@ -11,4 +11,4 @@ public:
     virtual const PlugInVersion& GetVersion() const = 0;
 };
 
-} // namespace core
+}  // namespace core

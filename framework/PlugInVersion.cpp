@@ -2,6 +2,6 @@
 
 std::string FormatForLog(const PlugInVersion& version)
 {
-    return std::to_string(version.major) + '.' + std::to_string(version.minor) + '.'
-        + std::to_string(version.revision) + '.' + std::to_string(version.build);
+    return std::to_string(version.major) + '.' + std::to_string(version.minor) + '.' + std::to_string(version.revision)
+        + '.' + std::to_string(version.build);
 }

@@ -12,7 +12,7 @@ struct PlugInVersion {
 };
 
 // The version of this module: 2.20.33820.0.
-inline constexpr PlugInVersion kPlugInVersion{2, 20, 33820, 0};
+inline constexpr PlugInVersion kPlugInVersion { 2, 20, 33820, 0 };
 
 // The version as log lines print it: major.minor.revision.build.
 std::string FormatForLog(const PlugInVersion& version);

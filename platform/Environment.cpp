@@ -31,7 +31,7 @@ std::optional<std::string> NonEmpty(const char* variable)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> GetEnvironmentValue(const std::string& name)
 {
@@ -46,4 +46,4 @@ std::optional<std::string> GetEnvironmentValue(const std::string& name)
     return std::nullopt;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -10,4 +10,4 @@ namespace platform {
 // $HOME/.local/share. Nothing when the variable and its fall-backs are unset.
 std::optional<std::string> GetEnvironmentValue(const std::string& name);
 
-} // namespace platform
+}  // namespace platform

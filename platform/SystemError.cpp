@@ -41,4 +41,4 @@ std::optional<std::string> GetSystemMessage(std::uint32_t code)
     }
 }
 
-} // namespace platform
+}  // namespace platform

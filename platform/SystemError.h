@@ -30,4 +30,4 @@ std::uint32_t GetLastError();
 // when the code has no text.
 std::optional<std::string> GetSystemMessage(std::uint32_t code);
 
-} // namespace platform
+}  // namespace platform

@@ -14,4 +14,4 @@ std::wstring FromUtf8(const std::string& text)
     return QString::fromStdString(text).toStdWString();
 }
 
-} // namespace platform
+}  // namespace platform

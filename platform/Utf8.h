@@ -8,4 +8,4 @@ namespace platform {
 std::string ToUtf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& text);
 
-} // namespace platform
+}  // namespace platform

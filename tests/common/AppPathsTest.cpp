@@ -22,7 +22,7 @@ protected:
 TEST_F(AppPathsTest, GetEnvVarReadsUtf8ValuesAsWideText)
 {
     environment.UnsetAppData();
-    environment.Set("APPDATA", "/home/\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0/data"); // Ольга
+    environment.Set("APPDATA", "/home/\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0/data");  // Ольга
 
     EXPECT_EQ(GetEnvVar(L"appdata"), L"/home/\u041E\u043B\u044C\u0433\u0430/data");
     EXPECT_TRUE(log.Records().empty());
@@ -72,7 +72,7 @@ TEST_F(AppPathsTest, TempFolderLiesInAnExistingAppDataFolder)
 
 TEST_F(AppPathsTest, TempFolderFallsBackToTheCurrentFolder)
 {
-    test::TempDir appData; // holds no application folder
+    test::TempDir appData;  // holds no application folder
     environment.UnsetAppData();
     environment.Set("APPDATA", appData.Path().string());
 
@@ -92,4 +92,4 @@ TEST_F(AppPathsTest, TempFolderFallsBackWithoutAnyAppData)
     EXPECT_EQ(log.RecordsOf("orb::cmn::utils::GetAppTempPath").size(), 1u);
 }
 
-} // namespace
+}  // namespace

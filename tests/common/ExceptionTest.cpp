@@ -7,7 +7,7 @@
 
 namespace {
 
-const SourceLocation kHere{"tests::ExceptionTest", 7};
+const SourceLocation kHere { "tests::ExceptionTest", 7 };
 
 TEST(BaseExceptionTest, KeepsBothMessagesCodeAndLocation)
 {
@@ -26,7 +26,7 @@ TEST(BaseExceptionTest, KeepsBothMessagesCodeAndLocation)
 
 TEST(BaseExceptionTest, EmptyFullMessageBecomesTheUserMessage)
 {
-    const cmn::BaseException e(kHere, ErrorCode{}, "only this", "");
+    const cmn::BaseException e(kHere, ErrorCode {}, "only this", "");
 
     EXPECT_STREQ(e.what(), "only this");
     EXPECT_EQ(e.GetUserMessage(), "only this");
@@ -35,7 +35,7 @@ TEST(BaseExceptionTest, EmptyFullMessageBecomesTheUserMessage)
 
 TEST(BaseExceptionTest, NoTextAtAllReadsUnknownException)
 {
-    const cmn::BaseException e(kHere, ErrorCode{}, "", "");
+    const cmn::BaseException e(kHere, ErrorCode {}, "", "");
 
     EXPECT_EQ(e.GetUserMessage(), "Unknown exception");
     EXPECT_EQ(e.GetFullMessage(), "Unknown exception");
@@ -66,7 +66,7 @@ struct SystemErrorCase {
     const char* fullMessage;
 };
 
-class SystemErrorExceptionTest : public ::testing::TestWithParam<SystemErrorCase> {};
+class SystemErrorExceptionTest : public ::testing::TestWithParam<SystemErrorCase> { };
 
 TEST_P(SystemErrorExceptionTest, ComposesCodeAndFullMessage)
 {
@@ -82,23 +82,22 @@ TEST_P(SystemErrorExceptionTest, ComposesCodeAndFullMessage)
     EXPECT_EQ(e.GetFullMessage(), param.fullMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemErrorExceptionTest,
+INSTANTIATE_TEST_SUITE_P(Cases, SystemErrorExceptionTest,
     ::testing::Values(
-        SystemErrorCase{5, 9, 5, 9,
-                        "User message: Can't open. System error code: 0x5. System error message: Access is denied.\r\n"},
-        SystemErrorCase{112, 9, 112, 57,
-                        "User message: Can't open. System error code: 0x70. System error message: There is not "
-                        "enough space on the disk.\r\n"},
-        SystemErrorCase{80, 1, 80, 55,
-                        "User message: Can't open. System error code: 0x50. System error message: The file "
-                        "exists.\r\n"},
-        SystemErrorCase{87, 1, 87, 2,
-                        "User message: Can't open. System error code: 0x57. System error message: The parameter "
-                        "is incorrect.\r\n"},
-        SystemErrorCase{0x1F4A0, 50, 0xF4A0, 50,
-                        "User message: Can't open. System error code: 0x1f4a0. System error message: Failed to "
-                        "get message from error code 0x1f4a0"}));
+        SystemErrorCase { 5, 9, 5, 9,
+            "User message: Can't open. System error code: 0x5. System error message: Access is denied.\r\n" },
+        SystemErrorCase { 112, 9, 112, 57,
+            "User message: Can't open. System error code: 0x70. System error message: There is not "
+            "enough space on the disk.\r\n" },
+        SystemErrorCase { 80, 1, 80, 55,
+            "User message: Can't open. System error code: 0x50. System error message: The file "
+            "exists.\r\n" },
+        SystemErrorCase { 87, 1, 87, 2,
+            "User message: Can't open. System error code: 0x57. System error message: The parameter "
+            "is incorrect.\r\n" },
+        SystemErrorCase { 0x1F4A0, 50, 0xF4A0, 50,
+            "User message: Can't open. System error code: 0x1f4a0. System error message: Failed to "
+            "get message from error code 0x1f4a0" }));
 
 TEST(SystemErrorExceptionTest, ThrowSystemExceptionNamesItsRoutine)
 {
@@ -133,4 +132,4 @@ TEST(XmlExceptionTest, FullMessageEndsWithTheGivenDetail)
     EXPECT_EQ(e.GetCode().GetKind(), 0xAB);
 }
 
-} // namespace
+}  // namespace

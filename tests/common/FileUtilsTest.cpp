@@ -47,7 +47,7 @@ TEST(CanAccessFileTest, ProbingAMissingFileCreatesNothing)
     dir.WriteFile("manifest.xml", "<a/>");
     const auto before = test::ListTree(dir.Path());
 
-    for (unsigned flags : {0u, 1u, 2u, 3u, 4u, 7u})
+    for (unsigned flags : { 0u, 1u, 2u, 3u, 4u, 7u })
         EXPECT_FALSE(CanAccessFile(dir.Path() / "missing.xml", flags)) << flags;
 
     EXPECT_EQ(test::ListTree(dir.Path()), before);
@@ -64,8 +64,8 @@ TEST(CanAccessFileTest, ExistingFiles)
     EXPECT_TRUE(CanAccessFile(data, kAccessRead | kAccessWrite));
     EXPECT_FALSE(CanAccessFile(data, kAccessExecute));
     EXPECT_TRUE(CanAccessFile(tool, kAccessRead | kAccessExecute));
-    EXPECT_FALSE(CanAccessFile(dir.Path(), kAccessWrite)); // a folder is no file to write
-    EXPECT_EQ(test::ReadFile(data), "abc");                // probing for write truncates nothing
+    EXPECT_FALSE(CanAccessFile(dir.Path(), kAccessWrite));  // a folder is no file to write
+    EXPECT_EQ(test::ReadFile(data), "abc");                 // probing for write truncates nothing
 }
 
 TEST(IsFileExistTest, ExistingAndMissingPaths)
@@ -96,15 +96,15 @@ TEST(IsFileExistTest, AFailedStatusQueryRaisesWithTheQuotedPath)
 TEST(RemoveLongPathPrefixTest, Prefixes)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"\\\\?\\UNC\\server\\share\\x", "\\\\server\\share\\x"},
-        {"\\\\?\\C:\\x", "C:\\x"},
-        {"C:\\x", "C:\\x"},
-        {"\\\\server\\share\\x", "\\\\server\\share\\x"},
-        {"\\\\?\\UNC", "UNC"},
-        {"\\\\?\\", ""},
-        {"\\\\?", "\\\\?"},
-        {"", ""},
-        {"/evidence/\\\\?\\x", "/evidence/\\\\?\\x"},
+        { "\\\\?\\UNC\\server\\share\\x", "\\\\server\\share\\x" },
+        { "\\\\?\\C:\\x", "C:\\x" },
+        { "C:\\x", "C:\\x" },
+        { "\\\\server\\share\\x", "\\\\server\\share\\x" },
+        { "\\\\?\\UNC", "UNC" },
+        { "\\\\?\\", "" },
+        { "\\\\?", "\\\\?" },
+        { "", "" },
+        { "/evidence/\\\\?\\x", "/evidence/\\\\?\\x" },
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(RemoveLongPathPrefix(input).string(), expected) << input;
@@ -114,7 +114,7 @@ TEST(GetFileModificationTimeTest, ReadsTheTimeInWholeSeconds)
 {
     test::TempDir dir;
     const auto file = dir.WriteFile("manifest.xml", "<a/>");
-    const utimbuf times{1577934245, 1577934245}; // 2020-01-02 03:04:05 UTC
+    const utimbuf times { 1577934245, 1577934245 };  // 2020-01-02 03:04:05 UTC
     ASSERT_EQ(::utime(file.c_str(), &times), 0);
 
     boost::posix_time::ptime time;
@@ -134,4 +134,4 @@ TEST(GetFileModificationTimeTest, MissingFileLeavesTheTimeAlone)
     EXPECT_TRUE(time.is_not_a_date_time());
 }
 
-} // namespace
+}  // namespace

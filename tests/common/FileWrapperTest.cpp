@@ -12,7 +12,7 @@ namespace {
 using cmn::FileWrapper;
 
 void ExpectOpenFailure(const boost::filesystem::path& path, int mode, int line, std::uint8_t kind,
-                       std::uint32_t errorNumber, const std::string& userMessage)
+    std::uint32_t errorNumber, const std::string& userMessage)
 {
     try {
         FileWrapper file(path, mode, true);
@@ -31,10 +31,10 @@ TEST(FileWrapperTest, MissingFileRaisesWithFileDoesNotExist)
     test::TempDir dir;
     const auto path = dir.Path() / "missing.xml";
 
-    ExpectOpenFailure(path, FileWrapper::kModeReadBinary, 69, 55, 2,
-                      "Can't open file: file does not exist " + path.string());
+    ExpectOpenFailure(
+        path, FileWrapper::kModeReadBinary, 69, 55, 2, "Can't open file: file does not exist " + path.string());
     ExpectOpenFailure(dir.Path() / "no-folder" / "file.xml", FileWrapper::kModeWriteBinary, 69, 55, 2,
-                      "Can't open file: file does not exist " + (dir.Path() / "no-folder" / "file.xml").string());
+        "Can't open file: file does not exist " + (dir.Path() / "no-folder" / "file.xml").string());
 }
 
 TEST(FileWrapperTest, MissingFileWithoutRaisingGivesANullHandle)
@@ -52,18 +52,17 @@ TEST(FileWrapperTest, OtherFailuresTellAnExistingPathFromAMissingOne)
     const auto file = dir.WriteFile("plain", "x");
 
     // A folder cannot be opened for writing: the path exists.
-    ExpectOpenFailure(dir.Path(), FileWrapper::kModeWriteBinary, 72, 50, 31,
-                      "Can't open file " + dir.Path().string());
+    ExpectOpenFailure(dir.Path(), FileWrapper::kModeWriteBinary, 72, 50, 31, "Can't open file " + dir.Path().string());
     // Below a plain file nothing can exist.
-    ExpectOpenFailure(file / "child", FileWrapper::kModeWriteBinary, 72, 51, 3,
-                      "Can't open file " + (file / "child").string());
+    ExpectOpenFailure(
+        file / "child", FileWrapper::kModeWriteBinary, 72, 51, 3, "Can't open file " + (file / "child").string());
 }
 
 TEST(FileWrapperTest, ModesOutsideTheTableAreRefused)
 {
     test::TempDir dir;
     const auto path = dir.WriteFile("data", "abc");
-    for (int mode : {static_cast<int>(FileWrapper::kModeNone), 11, -1})
+    for (int mode : { static_cast<int>(FileWrapper::kModeNone), 11, -1 })
         ExpectOpenFailure(path, mode, 72, 2, 87, "Can't open file " + path.string());
 }
 
@@ -72,7 +71,7 @@ struct ModeCase {
     const char* contentAfterWritingX;
 };
 
-class FileWrapperModeTest : public ::testing::TestWithParam<ModeCase> {};
+class FileWrapperModeTest : public ::testing::TestWithParam<ModeCase> { };
 
 TEST_P(FileWrapperModeTest, WritingIntoAnExistingFile)
 {
@@ -87,16 +86,12 @@ TEST_P(FileWrapperModeTest, WritingIntoAnExistingFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileWrapperModeTest,
-                         ::testing::Values(ModeCase{FileWrapper::kModeRead, "abc"},
-                                           ModeCase{FileWrapper::kModeWrite, "X"},
-                                           ModeCase{FileWrapper::kModeReadUpdate, "Xbc"},
-                                           ModeCase{FileWrapper::kModeWriteUpdate, "X"},
-                                           ModeCase{FileWrapper::kModeReadBinary, "abc"},
-                                           ModeCase{FileWrapper::kModeWriteBinary, "X"},
-                                           ModeCase{FileWrapper::kModeAppendBinary, "abcX"},
-                                           ModeCase{FileWrapper::kModeReadUpdateBinary, "Xbc"},
-                                           ModeCase{FileWrapper::kModeWriteUpdateBinary, "X"},
-                                           ModeCase{FileWrapper::kModeAppendUpdateBinary, "abcX"}));
+    ::testing::Values(ModeCase { FileWrapper::kModeRead, "abc" }, ModeCase { FileWrapper::kModeWrite, "X" },
+        ModeCase { FileWrapper::kModeReadUpdate, "Xbc" }, ModeCase { FileWrapper::kModeWriteUpdate, "X" },
+        ModeCase { FileWrapper::kModeReadBinary, "abc" }, ModeCase { FileWrapper::kModeWriteBinary, "X" },
+        ModeCase { FileWrapper::kModeAppendBinary, "abcX" }, ModeCase { FileWrapper::kModeReadUpdateBinary, "Xbc" },
+        ModeCase { FileWrapper::kModeWriteUpdateBinary, "X" },
+        ModeCase { FileWrapper::kModeAppendUpdateBinary, "abcX" }));
 
 TEST(FileWrapperTest, ReopeningClosesTheFormerStreamAndCloseForgetsIt)
 {
@@ -107,11 +102,11 @@ TEST(FileWrapperTest, ReopeningClosesTheFormerStreamAndCloseForgetsIt)
     FileWrapper file(first, FileWrapper::kModeWriteBinary, true);
     std::fputc('A', file.GetHandle());
     file.InitFile(second, FileWrapper::kModeReadBinary, true);
-    EXPECT_EQ(test::ReadFile(first), "A"); // flushed by the close
+    EXPECT_EQ(test::ReadFile(first), "A");  // flushed by the close
     EXPECT_EQ(std::fgetc(file.GetHandle()), '2');
 
     file.Close();
     EXPECT_EQ(file.GetHandle(), nullptr);
 }
 
-} // namespace
+}  // namespace

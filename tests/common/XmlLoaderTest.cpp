@@ -13,9 +13,9 @@ TEST(XmlLoaderTest, LoadsAUtf8Document)
 {
     test::TempDir dir;
     const auto path = dir.WriteFile("profile.xml",
-                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                    "<GoogleUserInfo><Name>\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0</Name>"
-                                    "</GoogleUserInfo>");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<GoogleUserInfo><Name>\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0</Name>"
+        "</GoogleUserInfo>");
     TiXmlDocument document;
     LoadFromFile(path, document, TIXML_ENCODING_UTF8);
 
@@ -39,8 +39,7 @@ void ExpectUnreadable(const std::string& content)
         EXPECT_EQ(e.GetCode().GetKind(), 52);
         EXPECT_EQ(e.GetUserMessage(), "Unable to read file");
         EXPECT_EQ(e.GetFullMessage(),
-                  "User message: Unable to read file. Xml error code: 0x34 full message: Can't load file "
-                      + path.string());
+            "User message: Unable to read file. Xml error code: 0x34 full message: Can't load file " + path.string());
     }
 }
 
@@ -66,10 +65,9 @@ TEST(XmlLoaderTest, AFileThatCannotBeOpenedCarriesTheOpenFailure)
         EXPECT_EQ(e.GetCode().GetKind(), 52);
         EXPECT_EQ(e.GetUserMessage(), openFailure);
         EXPECT_EQ(e.GetFullMessage(),
-                  "User message: " + openFailure + ". Xml error code: 0x34 full message: User message: "
-                      + openFailure
-                      + ". System error code: 0x2. System error message: The system cannot find the file "
-                        "specified.\r\n");
+            "User message: " + openFailure + ". Xml error code: 0x34 full message: User message: " + openFailure
+                + ". System error code: 0x2. System error message: The system cannot find the file "
+                  "specified.\r\n");
     }
 }
 
@@ -86,4 +84,4 @@ TEST(XmlLoaderTest, LoadingAMissingFileLeavesTheFolderAsItWas)
     EXPECT_EQ(test::ListTree(dir.Path()), before);
 }
 
-} // namespace
+}  // namespace

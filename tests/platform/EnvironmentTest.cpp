@@ -45,12 +45,12 @@ TEST(EnvironmentTest, UnknownVariableIsMissingWithoutFallBack)
 }
 
 struct AppDataFallBackCase {
-    const char* xdgDataHome; // nullptr: unset
-    const char* home;        // nullptr: unset
+    const char* xdgDataHome;  // nullptr: unset
+    const char* home;         // nullptr: unset
     std::optional<std::string> expected;
 };
 
-class AppDataFallBackTest : public ::testing::TestWithParam<AppDataFallBackCase> {};
+class AppDataFallBackTest : public ::testing::TestWithParam<AppDataFallBackCase> { };
 
 TEST_P(AppDataFallBackTest, UsesXdgDataHomeThenHome)
 {
@@ -65,12 +65,10 @@ TEST_P(AppDataFallBackTest, UsesXdgDataHomeThenHome)
     EXPECT_EQ(platform::GetEnvironmentValue("appdata"), param.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AppDataFallBackTest,
-    ::testing::Values(AppDataFallBackCase{"/xdg", "/home/examiner", std::string("/xdg")},
-                      AppDataFallBackCase{nullptr, "/home/examiner", std::string("/home/examiner/.local/share")},
-                      AppDataFallBackCase{"", "/home/examiner", std::string("/home/examiner/.local/share")},
-                      AppDataFallBackCase{nullptr, "", std::nullopt},
-                      AppDataFallBackCase{nullptr, nullptr, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, AppDataFallBackTest,
+    ::testing::Values(AppDataFallBackCase { "/xdg", "/home/examiner", std::string("/xdg") },
+        AppDataFallBackCase { nullptr, "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { "", "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { nullptr, "", std::nullopt }, AppDataFallBackCase { nullptr, nullptr, std::nullopt }));
 
-} // namespace
+}  // namespace

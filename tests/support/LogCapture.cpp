@@ -16,8 +16,7 @@ LogCapture& LogCapture::Install()
 void LogCapture::write(const plog::Record& record)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_records.push_back({record.getSeverity(), record.getFunc(), record.getLine(),
-                         record.getMessage()});
+    m_records.push_back({ record.getSeverity(), record.getFunc(), record.getLine(), record.getMessage() });
 }
 
 std::vector<LoggedRecord> LogCapture::Records() const
@@ -42,4 +41,4 @@ void LogCapture::Clear()
     m_records.clear();
 }
 
-} // namespace test
+}  // namespace test

@@ -34,4 +34,4 @@ private:
     std::vector<LoggedRecord> m_records;
 };
 
-} // namespace test
+}  // namespace test

@@ -22,7 +22,7 @@ ScopedEnvironment::~ScopedEnvironment()
 void ScopedEnvironment::Remember(const std::string& name)
 {
     const char* value = std::getenv(name.c_str());
-    m_saved.push_back({name, {value != nullptr, value ? value : ""}});
+    m_saved.push_back({ name, { value != nullptr, value ? value : "" } });
 }
 
 void ScopedEnvironment::Set(const std::string& name, const std::string& value)
@@ -39,7 +39,7 @@ void ScopedEnvironment::Unset(const std::string& name)
 
 void ScopedEnvironment::UnsetAppData()
 {
-    std::vector<std::string> names{"XDG_DATA_HOME", "HOME"};
+    std::vector<std::string> names { "XDG_DATA_HOME", "HOME" };
     for (char** entry = environ; entry && *entry; ++entry) {
         const char* equals = std::strchr(*entry, '=');
         if (equals && equals - *entry == 7 && ::strncasecmp(*entry, "appdata", 7) == 0)
@@ -49,4 +49,4 @@ void ScopedEnvironment::UnsetAppData()
         Unset(name);
 }
 
-} // namespace test
+}  // namespace test

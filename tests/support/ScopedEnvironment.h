@@ -26,4 +26,4 @@ private:
     std::vector<std::pair<std::string, std::pair<bool, std::string>>> m_saved;
 };
 
-} // namespace test
+}  // namespace test

@@ -47,4 +47,4 @@ std::string ReadFile(const boost::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-} // namespace test
+}  // namespace test

@@ -30,4 +30,4 @@ std::vector<std::string> ListTree(const boost::filesystem::path& folder);
 // The whole content of a file.
 std::string ReadFile(const boost::filesystem::path& path);
 
-} // namespace test
+}  // namespace test
