@@ -94,8 +94,6 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
 {
     const boost::filesystem::path plainPath = RemoveLongPathPrefix(path);
     boost::system::error_code error;
-    if (!boost::filesystem::exists(plainPath, error))
-        return false;
     const std::time_t seconds = boost::filesystem::last_write_time(plainPath, error);
     if (error)
         return false;

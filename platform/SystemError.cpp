@@ -20,11 +20,6 @@ std::uint32_t ErrorFromErrno(int errnoValue)
     }
 }
 
-std::uint32_t GetLastError()
-{
-    return ErrorFromErrno(errno);
-}
-
 std::optional<std::string> GetSystemMessage(std::uint32_t code)
 {
     switch (code) {

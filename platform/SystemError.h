@@ -23,9 +23,6 @@ enum SystemErrorCode : std::uint32_t {
 // The error code that stands for a C runtime error number.
 std::uint32_t ErrorFromErrno(int errnoValue);
 
-// The error code of the calling thread's last failed system call.
-std::uint32_t GetLastError();
-
 // The system's English text for an error code, ending in CR LF, or nothing
 // when the code has no text.
 std::optional<std::string> GetSystemMessage(std::uint32_t code);

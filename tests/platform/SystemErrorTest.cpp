@@ -25,12 +25,6 @@ TEST(SystemErrorTest, RuntimeErrorNumbersMapToWindowsCodes)
         EXPECT_EQ(platform::ErrorFromErrno(runtimeError), expected) << "errno " << runtimeError;
 }
 
-TEST(SystemErrorTest, LastErrorReadsErrno)
-{
-    errno = ENOSPC;
-    EXPECT_EQ(platform::GetLastError(), 112u);
-}
-
 TEST(SystemErrorTest, MappedCodesHaveEnglishTextsEndingInCrLf)
 {
     EXPECT_EQ(platform::GetSystemMessage(5), "Access is denied.\r\n");
