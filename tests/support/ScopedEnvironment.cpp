@@ -12,17 +12,17 @@ namespace test {
 ScopedEnvironment::~ScopedEnvironment()
 {
     for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-        if (it->second.first)
-            ::setenv(it->first.c_str(), it->second.second.c_str(), 1);
+        if (it->wasSet)
+            ::setenv(it->name.c_str(), it->value.c_str(), 1);
         else
-            ::unsetenv(it->first.c_str());
+            ::unsetenv(it->name.c_str());
     }
 }
 
 void ScopedEnvironment::Remember(const std::string& name)
 {
     const char* value = std::getenv(name.c_str());
-    m_saved.push_back({ name, { value != nullptr, value ? value : "" } });
+    m_saved.push_back({ name, value != nullptr, value ? value : "" });
 }
 
 void ScopedEnvironment::Set(const std::string& name, const std::string& value)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace test {
@@ -23,7 +22,12 @@ public:
 private:
     void Remember(const std::string& name);
 
-    std::vector<std::pair<std::string, std::pair<bool, std::string>>> m_saved;
+    struct SavedVariable {
+        std::string name;
+        bool wasSet;
+        std::string value;
+    };
+    std::vector<SavedVariable> m_saved;
 };
 
 }  // namespace test
