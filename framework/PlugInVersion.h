@@ -15,4 +15,8 @@ struct PlugInVersion {
 inline constexpr PlugInVersion kPlugInVersion { 2, 20, 33820, 0 };
 
 // The version as log lines print it: major.minor.revision.build.
-std::string FormatForLog(const PlugInVersion& version);
+inline std::string FormatForLog(const PlugInVersion& version)
+{
+    return std::to_string(version.major) + '.' + std::to_string(version.minor) + '.' + std::to_string(version.revision)
+        + '.' + std::to_string(version.build);
+}

@@ -1,0 +1,61 @@
+#include "logging/LogKeyManager.h"
+
+#include "settings/ISettingsManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace CryptLog {
+namespace {
+
+bool IsKeyText(const std::string& text)
+{
+    return text.size() == 16
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::shared_ptr<const LogKeyManager> g_logKeyManager;
+
+}  // namespace
+
+LogKeyTable DefaultLogKeys()
+{
+    return { "5B3E9A70C41D82F6", "E07C4A19D2B85F63" };
+}
+
+LogKeyTable ReadLogKeys(const settings::ISettingsManager& settings)
+{
+    LogKeyTable keys = DefaultLogKeys();
+    const char* names[] = { "LogEncryption/Key1", "LogEncryption/Key2" };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string configured = settings.GetIniValue(names[i]).toStdString();
+        if (IsKeyText(configured))
+            keys[i] = configured;
+    }
+    return keys;
+}
+
+LogKeyManager::LogKeyManager(int keyId, LogKeyTable keys)
+    : m_keyId(keyId)
+    , m_keys(std::move(keys))
+{
+}
+
+const std::string* LogKeyManager::GetKeyFor(int keyId) const
+{
+    if (keyId < 1 || keyId > static_cast<int>(m_keys.size()))
+        return nullptr;
+    return &m_keys[keyId - 1];
+}
+
+std::shared_ptr<const LogKeyManager> GetLogKeyManager()
+{
+    return std::atomic_load(&g_logKeyManager);
+}
+
+void SetLogKeyManager(std::shared_ptr<const LogKeyManager> manager)
+{
+    std::atomic_store(&g_logKeyManager, std::move(manager));
+}
+
+}  // namespace CryptLog

@@ -1,0 +1,138 @@
+#include "logging/Log.h"
+#include "logging/LogSetup.h"
+
+#include "tests/logging/LogFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+namespace fs = boost::filesystem;
+using test::RunProgram;
+
+const std::string kTool = KWL_DECRYPT;
+
+class KwlDecryptTest : public test::AppDataTest {
+protected:
+    // Starts the module's logging in a child process and logs `message`.
+    void LogFromModule(const std::string& message) const
+    {
+        ASSERT_EQ(test::RunInChildProcess([&] {
+            orb::cmn::utils::InitLogging(kPlugInVersion, "User Info", nullptr);
+            LOG_AT(plog::info, "probe", 1) << message;
+        }),
+            0);
+    }
+
+    test::TempDir work;
+};
+
+TEST_F(KwlDecryptTest, PrintsTheModulesLogOnStandardOutput)
+{
+    LogFromModule("first message");
+
+    const auto result = RunProgram(kTool, { LogFile().string() });
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("Product name: User Info, version: 2.20.0.33820\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("] first message\n"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(KwlDecryptTest, WritesToAnOutputFileRelativeToTheCurrentFolder)
+{
+    LogFromModule("to a file");
+    const fs::path previous = fs::current_path();
+    fs::current_path(work.Path());
+    const auto result = RunProgram(kTool, { LogFile().string(), "plain.txt" });
+    fs::current_path(previous);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(test::ReadFile(work.Path() / "plain.txt"), test::Decrypt(LogFile()));
+}
+
+TEST_F(KwlDecryptTest, FailuresExitWithOneAndTheMessage)
+{
+    const fs::path foreign = work.WriteFile("foreign.log", std::string("XY\x01\0\0\0", 6));
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        { { (work.Path() / "missing.log").string() }, "kwl-decrypt: Cannot find the source file specified.\n" },
+        { { foreign.string() }, "kwl-decrypt: Cannot get key for decrypting\n" },
+        { { "--settings", (work.Path() / "none.ini").string(), foreign.string() },
+            "kwl-decrypt: " + (work.Path() / "none.ini").string() + ": Cannot find the settings file.\n" },
+    };
+    for (const auto& c : cases) {
+        const auto result = RunProgram(kTool, c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.message;
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(KwlDecryptTest, BadUsageExitsWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        { "--frobnicate", "KWL.log" },
+        { "a.log", "b.txt", "c.txt" },
+        { "--settings" },
+    };
+    for (const auto& arguments : cases) {
+        const auto result = RunProgram(kTool, arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find("Usage: kwl-decrypt"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+
+    const auto help = RunProgram(kTool, { "--help" });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: kwl-decrypt [--follow]", 0), 0u) << help.out;
+}
+
+TEST_F(KwlDecryptTest, KeysComeFromTheSameSettingsAsTheModule)
+{
+    WriteSettings("[LogEncryption]\nKey1=00112233445566ff\nKey2=ffeeddccbbaa9988\n");
+    LogFromModule("with our own keys");
+
+    // The built-in keys do not read it; the settings in use, or a copy, do.
+    EXPECT_EQ(test::Decrypt(LogFile()).find("with our own keys"), std::string::npos);
+    const auto fromAppData = RunProgram(kTool, { LogFile().string() });
+    EXPECT_NE(fromAppData.out.find("] with our own keys\n"), std::string::npos) << fromAppData.out;
+
+    fs::copy_file(Folder() / "Settings.ini", work.Path() / "copy.ini");
+    environment.Set("appdata", work.Path().string());
+    const auto fromCopy = RunProgram(kTool, { "--settings", (work.Path() / "copy.ini").string(), LogFile().string() });
+    EXPECT_EQ(fromCopy.out, fromAppData.out);
+}
+
+TEST_F(KwlDecryptTest, FollowPrintsLinesAppendedAfterItStarted)
+{
+    LogFromModule("before");
+    const std::string out = (work.Path() / "out").string();
+    test::RunningProgram follower(kTool, { "--follow", LogFile().string() }, out, (work.Path() / "err").string());
+
+    const auto waitFor = [&](const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (test::ReadFile(out).find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return test::ReadFile(out).find(text) != std::string::npos;
+    };
+    EXPECT_TRUE(waitFor("] before\n"));
+    LogFromModule("after");
+    EXPECT_TRUE(waitFor("] after\n")) << test::ReadFile(out);
+
+    follower.Signal(SIGINT);
+    EXPECT_EQ(follower.Wait(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "logging/Log.h"
+#include "logging/LogSetup.h"
+
+#include "tests/logging/LogFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <plog/Appenders/RollingFileAppender.h>
+#include <plog/Formatters/TxtFormatter.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = boost::filesystem;
+using orb::cmn::utils::InitLogging;
+
+const std::string kVersionMessage = "Product name: User Info, version: 2.20.0.33820";
+const std::string kHeader("KL\x01\0\0\0", 6);
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Logging starts once per process, so every start runs in a child process
+// whose application-data folder is a fresh temporary one.
+class LogSetupTest : public test::AppDataTest {
+protected:
+    static void Start() { InitLogging(kPlugInVersion, "User Info", nullptr); }
+};
+
+TEST_F(LogSetupTest, FirstStartWritesHeaderAndVersionLine)
+{
+    ASSERT_EQ(test::RunInChildProcess([] {
+        Start();
+        Start();
+    }),
+        0);
+
+    const std::string bytes = test::ReadFile(LogFile());
+    ASSERT_GT(bytes.size(), kHeader.size());
+    EXPECT_EQ(bytes.substr(0, kHeader.size()), kHeader);
+    EXPECT_EQ((bytes.size() - kHeader.size()) % 16, 0u);
+
+    const auto lines = Lines(test::Decrypt(LogFile()));
+    ASSERT_EQ(lines.size(), 1u);
+    const std::regex format(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} INFO  \[\d+\] )"
+                            R"(\[orb::cmn::utils::LogVersion@161\] )"
+        + kVersionMessage);
+    EXPECT_TRUE(std::regex_match(lines[0], format)) << lines[0];
+}
+
+TEST_F(LogSetupTest, RestartAppendsWithoutSecondHeader)
+{
+    ASSERT_EQ(test::RunInChildProcess(Start), 0);
+    const auto firstSize = fs::file_size(LogFile());
+    ASSERT_EQ(test::RunInChildProcess(Start), 0);
+
+    const std::string bytes = test::ReadFile(LogFile());
+    EXPECT_EQ(bytes.find(kHeader, 1), std::string::npos);
+    EXPECT_EQ(bytes.size() - firstSize, firstSize - kHeader.size());
+    const auto lines = Lines(test::Decrypt(LogFile()));
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_NE(line.find(kVersionMessage), std::string::npos) << line;
+}
+
+TEST_F(LogSetupTest, LevelComesFromTheSettingsFile)
+{
+    const struct {
+        const char* settings;
+        std::set<std::string> logged;
+    } cases[] = {
+        { "", { "Product", "error probe", "info probe" } },
+        { "[LogLevel]\nLevel=abc\n", { "Product", "error probe", "info probe" } },
+        { "[LogLevel]\nLevel=6\n", { "Product", "error probe", "info probe", "debug probe", "verbose probe" } },
+        { "[LogLevel]\nLevel=5\n", { "Product", "error probe", "info probe", "debug probe" } },
+        { "[LogLevel]\nLevel=2\n", { "error probe" } },
+    };
+    for (const auto& c : cases) {
+        boost::system::error_code ignored;
+        fs::remove_all(Folder(), ignored);
+        WriteSettings(c.settings);
+        ASSERT_EQ(test::RunInChildProcess([] {
+            Start();
+            LOG_AT(plog::error, "probe", 1) << "error probe";
+            LOG_AT(plog::info, "probe", 2) << "info probe";
+            LOG_AT(plog::debug, "probe", 3) << "debug probe";
+            LOG_AT(plog::verbose, "probe", 4) << "verbose probe";
+        }),
+            0);
+
+        std::set<std::string> logged;
+        for (const auto& line : Lines(test::Decrypt(LogFile())))
+            logged.insert(
+                line.find(kVersionMessage) != std::string::npos ? "Product" : line.substr(line.rfind("] ") + 2));
+        EXPECT_EQ(logged, c.logged) << c.settings;
+    }
+}
+
+TEST_F(LogSetupTest, HostAppenderLeavesOnlyTheHeaderInTheOwnFile)
+{
+    const fs::path hostLog = appData.Path() / "host.log";
+    ASSERT_EQ(test::RunInChildProcess([&] {
+        static plog::RollingFileAppender<plog::TxtFormatter> host(hostLog.c_str());
+        InitLogging(kPlugInVersion, "User Info", &host);
+        LOG_AT(plog::info, "probe", 1) << "through the host";
+    }),
+        0);
+
+    EXPECT_EQ(test::ReadFile(LogFile()), kHeader);
+    const std::string hostText = test::ReadFile(hostLog);
+    EXPECT_NE(hostText.find(kVersionMessage), std::string::npos) << hostText;
+    EXPECT_NE(hostText.find("through the host"), std::string::npos) << hostText;
+}
+
+TEST_F(LogSetupTest, RecordsFromManyThreadsDecryptOnceAndIntact)
+{
+    constexpr int kThreads = 8;
+    constexpr int kRecordsPerThread = 1250;
+    // Records of many lengths, so that they take one to several blocks.
+    const auto payload
+        = [](int thread, int record) { return std::string(record % 40, static_cast<char>('a' + thread)); };
+    ASSERT_EQ(test::RunInChildProcess([&] {
+        Start();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([t, &payload] {
+                for (int r = 0; r < kRecordsPerThread; ++r)
+                    LOG_AT(plog::info, "worker", 7) << "thread " << t << " record " << r << " " << payload(t, r) << '|';
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }),
+        0);
+
+    std::set<std::pair<int, int>> seen;
+    const std::regex record(R"(.* \[worker@7\] thread (\d) record (\d+) ([a-h]*)\|)");
+    for (const auto& line : Lines(test::Decrypt(LogFile()))) {
+        if (line.find(kVersionMessage) != std::string::npos)
+            continue;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, record)) << line;
+        const int t = std::stoi(match[1]);
+        const int r = std::stoi(match[2]);
+        EXPECT_EQ(match[3], payload(t, r)) << line;
+        EXPECT_TRUE(seen.emplace(t, r).second) << "twice: " << line;
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kRecordsPerThread));
+}
+
+TEST(LogVersionTest, NamesProductAndVersion)
+{
+    auto& log = test::LogCapture::Install();
+    orb::cmn::utils::LogVersion(PlugInVersion { 1, 2, 3, 4 }, "Name \xC3\xA9");
+
+    const auto records = log.RecordsOf("orb::cmn::utils::LogVersion");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].severity, plog::info);
+    EXPECT_EQ(records[0].line, 161u);
+    EXPECT_EQ(records[0].message, "Product name: Name \xC3\xA9, version: 1.2.4.3");
+}
+
+}  // namespace
