@@ -102,17 +102,19 @@ void NetworkSettings::LoadPassword()
         return;
     }
     // Without an answer the password known so far stays.
-    if (const auto stored = m_secretStore->Read(kPasswordKey))
+    const auto stored = m_secretStore->Read(kPasswordKey);
+    m_storedPasswordUnknown = !stored;
+    if (stored)
         m_proxy.password = stored->toStdWString();
 }
 
 void NetworkSettings::SavePassword()
 {
     const QString password = QString::fromStdWString(m_proxy.password);
-    if (password.isEmpty())
-        m_secretStore->Remove(kPasswordKey);
-    else
+    if (!password.isEmpty())
         m_secretStore->Write(kPasswordKey, password);
+    else if (!m_storedPasswordUnknown)
+        m_secretStore->Remove(kPasswordKey);
     m_manager->RemoveIniValue(kPasswordKey);
 }
 

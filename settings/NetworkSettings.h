@@ -33,6 +33,9 @@ private:
     void SavePassword();
 
     ProxySettings m_proxy;
+    // The store did not answer when loading: an empty password in memory
+    // does not mean that the stored one is to go.
+    bool m_storedPasswordUnknown = false;
     std::shared_ptr<ISettingsManager> m_manager;
     std::shared_ptr<ISecretStore> m_secretStore;
 };

@@ -11,13 +11,13 @@ namespace test {
 class FakeSecretStore : public settings::ISecretStore {
 public:
     explicit FakeSecretStore(bool answers)
-        : m_answers(answers)
+        : answers(answers)
     {
     }
 
     std::optional<QString> Read(const QString& key) override
     {
-        if (!m_answers)
+        if (!answers)
             return std::nullopt;
         const auto found = entries.find(key);
         return found == entries.end() ? QString() : found->second;
@@ -25,22 +25,20 @@ public:
 
     bool Write(const QString& key, const QString& value) override
     {
-        if (m_answers)
+        if (answers)
             entries[key] = value;
-        return m_answers;
+        return answers;
     }
 
     bool Remove(const QString& key) override
     {
-        if (m_answers)
+        if (answers)
             entries.erase(key);
-        return m_answers;
+        return answers;
     }
 
     std::map<QString, QString> entries;
-
-private:
-    bool m_answers;
+    bool answers;
 };
 
 }  // namespace test

@@ -89,6 +89,20 @@ TEST(NetworkSettingsPasswordTest, LoadWithoutAnAnsweringStoreKeepsTheKnownPasswo
     EXPECT_EQ(network.GetProxyPassword(), L"known");
 }
 
+TEST(NetworkSettingsPasswordTest, APasswordThatCouldNotBeReadIsNotRemovedOnSave)
+{
+    const auto store = std::make_shared<test::FakeSecretStore>(false);
+    store->entries[kPasswordKey] = "stored";
+    const test::IniFile ini("[NetworkSettings]\nProxyHost=proxy\n");
+    NetworkSettings network(ini.Manager(), store);
+    network.Load();
+    EXPECT_EQ(network.GetProxyPassword(), L"");
+
+    store->answers = true;
+    network.Save();
+    EXPECT_EQ(store->entries[kPasswordKey], "stored");
+}
+
 TEST(NetworkSettingsPasswordTest, ClearTextPasswordOfAnOldFileLeavesTheFile)
 {
     for (const bool storeAnswers : { true, false }) {
