@@ -80,16 +80,16 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
 
 std::shared_ptr<const CryptLog::LogKeyManager> MakeKeyManager(const Options& options)
 {
-    std::unique_ptr<settings::SettingsManager> ownSettings;
-    if (!options.settingsFile.empty()) {
-        boost::system::error_code error;
-        if (!boost::filesystem::is_regular_file(options.settingsFile, error))
-            throw CryptLog::CryptedLogException(options.settingsFile + ": Cannot find the settings file.", {});
-        ownSettings = std::make_unique<settings::SettingsManager>(QString::fromStdString(options.settingsFile));
-    }
-    const settings::ISettingsManager& source
-        = ownSettings ? *ownSettings : static_cast<const settings::ISettingsManager&>(*settings::GetSettingsManager());
-    return std::make_shared<const CryptLog::LogKeyManager>(1, CryptLog::ReadLogKeys(source));
+    constexpr int kLogKeyId = 1;
+    if (options.settingsFile.empty())
+        return std::make_shared<const CryptLog::LogKeyManager>(
+            kLogKeyId, CryptLog::ReadLogKeys(*settings::GetSettingsManager()));
+
+    boost::system::error_code error;
+    if (!boost::filesystem::is_regular_file(options.settingsFile, error))
+        throw CryptLog::CryptedLogException(options.settingsFile + ": Cannot find the settings file.", {});
+    const settings::SettingsManager copy(QString::fromStdString(options.settingsFile));
+    return std::make_shared<const CryptLog::LogKeyManager>(kLogKeyId, CryptLog::ReadLogKeys(copy));
 }
 
 // Follow mode ends cleanly on Ctrl+C or a termination request, with
