@@ -44,12 +44,15 @@ void DecryptCompleteRecords(std::FILE* source, EVP_CIPHER_CTX* cipher, std::ostr
     std::vector<unsigned char> plain;
     for (;;) {
         const long recordStart = std::ftell(source);
+        const auto rewind = [&] {
+            std::clearerr(source);
+            std::fseek(source, recordStart, SEEK_SET);
+        };
         unsigned char firstBlock[kBlockSize];
         unsigned char firstPlain[kBlockSize];
         if (std::fread(firstBlock, 1, kBlockSize, source) != kBlockSize
             || !Transform(cipher, firstBlock, firstPlain, kBlockSize)) {
-            std::clearerr(source);
-            std::fseek(source, recordStart, SEEK_SET);
+            rewind();
             return;
         }
         const std::size_t length = firstPlain[0] | (firstPlain[1] << 8);
@@ -60,8 +63,7 @@ void DecryptCompleteRecords(std::FILE* source, EVP_CIPHER_CTX* cipher, std::ostr
         const std::size_t rest = recordSize - kBlockSize;
         if (std::fread(encrypted.data(), 1, rest, source) != rest
             || !Transform(cipher, encrypted.data(), plain.data() + kBlockSize, rest)) {
-            std::clearerr(source);
-            std::fseek(source, recordStart, SEEK_SET);
+            rewind();
             return;
         }
         destination.write(reinterpret_cast<const char*>(plain.data() + kLengthSize), length);

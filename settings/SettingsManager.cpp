@@ -33,8 +33,7 @@ SettingsManager::SettingsManager(const QString& iniFileName)
 
 QString SettingsManager::GetValue(const QString& key, const QString& defaultValue) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return ToText(m_nativeStore.value(key, defaultValue));
+    return Read(m_nativeStore, key, defaultValue);
 }
 
 QString SettingsManager::GetValue(const QString& key) const
@@ -44,15 +43,12 @@ QString SettingsManager::GetValue(const QString& key) const
 
 void SettingsManager::SetValue(const QString& key, const QString& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_nativeStore.setValue(key, value);
-    m_nativeStore.sync();
+    Write(m_nativeStore, key, value);
 }
 
 QString SettingsManager::GetIniValue(const QString& key, const QString& defaultValue) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return ToText(m_iniStore.value(key, defaultValue));
+    return Read(m_iniStore, key, defaultValue);
 }
 
 QString SettingsManager::GetIniValue(const QString& key) const
@@ -62,9 +58,7 @@ QString SettingsManager::GetIniValue(const QString& key) const
 
 void SettingsManager::SetIniValue(const QString& key, const QString& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_iniStore.setValue(key, value);
-    m_iniStore.sync();
+    Write(m_iniStore, key, value);
 }
 
 QString SettingsManager::GetIniFileName() const
@@ -77,6 +71,19 @@ void SettingsManager::RemoveIniValue(const QString& key)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_iniStore.remove(key);
     m_iniStore.sync();
+}
+
+QString SettingsManager::Read(const QSettings& store, const QString& key, const QString& defaultValue) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ToText(store.value(key, defaultValue));
+}
+
+void SettingsManager::Write(QSettings& store, const QString& key, const QString& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    store.setValue(key, value);
+    store.sync();
 }
 
 const std::shared_ptr<ISettingsManager>& GetSettingsManager()

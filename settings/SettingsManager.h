@@ -30,6 +30,10 @@ public:
     void RemoveIniValue(const QString& key) override;
 
 private:
+    QString Read(const QSettings& store, const QString& key, const QString& defaultValue) const;
+    // Sets a value and writes the store out at once.
+    void Write(QSettings& store, const QString& key, const QString& value);
+
     mutable std::mutex m_mutex;
     QSettings m_nativeStore;
     QSettings m_iniStore;
