@@ -5,9 +5,106 @@
 #include "common/SystemErrorException.h"
 #include "common/XmlException.h"
 
-namespace cmn::xml {
+#include <cstring>
+#include <mutex>
+#include <string>
 
-void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding)
+namespace cmn::xml {
+namespace {
+
+std::mutex& WhiteSpaceSwitchMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Sets TinyXML's white-space switch for one load and puts the default back.
+class WhiteSpaceSwitch {
+public:
+    explicit WhiteSpaceSwitch(WhiteSpace whiteSpace)
+        : m_lock(WhiteSpaceSwitchMutex())
+    {
+        TiXmlBase::SetCondenseWhiteSpace(whiteSpace == WhiteSpace::kCondensed);
+    }
+    ~WhiteSpaceSwitch() { TiXmlBase::SetCondenseWhiteSpace(true); }
+
+    WhiteSpaceSwitch(const WhiteSpaceSwitch&) = delete;
+    WhiteSpaceSwitch& operator=(const WhiteSpaceSwitch&) = delete;
+
+private:
+    std::lock_guard<std::mutex> m_lock;
+};
+
+std::string ReadAll(std::FILE* file)
+{
+    std::string content;
+    char buffer[64 * 1024];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, count);
+    return content;
+}
+
+// Skips to the end of the markup that starts at `from` and ends with `end`;
+// npos when it never ends.
+std::size_t SkipPast(const std::string& text, std::size_t from, const char* end)
+{
+    const std::size_t found = text.find(end, from);
+    return found == std::string::npos ? found : found + std::strlen(end);
+}
+
+// The end of a start or end tag beginning at `from`, quoted attribute values
+// skipped; npos when the tag never ends.
+std::size_t SkipTag(const std::string& text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            i = text.find(c, i + 1);
+            if (i == std::string::npos)
+                return i;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+// Whether elements nest deeper than the limit. A rough scan of the markup:
+// anything it cannot follow is left for TinyXML to reject.
+bool NestsTooDeep(const std::string& text)
+{
+    int depth = 0;
+    std::size_t i = text.find('<');
+    while (i != std::string::npos && i + 1 < text.size()) {
+        std::size_t next = std::string::npos;
+        if (text.compare(i, 4, "<!--") == 0) {
+            next = SkipPast(text, i + 4, "-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            next = SkipPast(text, i + 9, "]]>");
+        } else if (text[i + 1] == '?') {
+            next = SkipPast(text, i + 2, "?>");
+        } else if (text[i + 1] == '!') {
+            next = SkipTag(text, i + 2);
+        } else if (text[i + 1] == '/') {
+            --depth;
+            next = SkipTag(text, i + 2);
+        } else {
+            next = SkipTag(text, i + 1);
+            if (next != std::string::npos && text[next - 2] != '/' && ++depth > kMaxElementDepth)
+                return true;
+        }
+        if (next == std::string::npos)
+            return false;
+        i = text.find('<', next);
+    }
+    return false;
+}
+
+}  // namespace
+
+void LoadFromFile(
+    const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding, WhiteSpace whiteSpace)
 {
     FileWrapper file;
     try {
@@ -16,10 +113,17 @@ void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, 
         throw XmlException(
             { "cmn::xml::LoadFromFile", 241 }, kErrorKindUnableToReadFile, e.GetUserMessage(), e.GetFullMessage());
     }
-    if (!document.LoadFile(file.GetHandle(), encoding)) {
-        throw XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
-            GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string());
-    }
+    const auto unreadable = [&path](const std::string& reason) {
+        return XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
+            GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string() + reason);
+    };
+    if (NestsTooDeep(ReadAll(file.GetHandle())))
+        throw unreadable(": elements nested deeper than " + std::to_string(kMaxElementDepth) + " levels");
+    std::rewind(file.GetHandle());
+
+    const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
+    if (!document.LoadFile(file.GetHandle(), encoding))
+        throw unreadable("");
 }
 
 }  // namespace cmn::xml

@@ -6,8 +6,21 @@
 
 namespace cmn::xml {
 
+// How element texts keep their white space. TinyXML has one switch for this
+// for the whole process; every load holds one lock while it sets the switch.
+enum class WhiteSpace {
+    kCondensed,  // trimmed, inner runs reduced to one blank (TinyXML's default)
+    kKept,       // as written
+};
+
+// Elements may nest at most this deep; deeper documents are refused before
+// TinyXML, which parses and frees nested elements recursively, sees them.
+inline constexpr int kMaxElementDepth = 1000;
+
 // Loads an XML file into the document. Raises a cmn::XmlException when the
-// file cannot be opened (with the open failure's messages) or does not parse.
-void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding);
+// file cannot be opened (with the open failure's messages), does not parse or
+// nests its elements deeper than kMaxElementDepth.
+void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding,
+    WhiteSpace whiteSpace = WhiteSpace::kCondensed);
 
 }  // namespace cmn::xml

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 namespace {
 
 using cmn::xml::LoadFromFile;
@@ -82,6 +85,88 @@ TEST(XmlLoaderTest, LoadingAMissingFileLeavesTheFolderAsItWas)
     EXPECT_THROW(LoadFromFile(dir.Path() / "Avatar" / "x.xml", document, TIXML_ENCODING_UTF8), cmn::XmlException);
 
     EXPECT_EQ(test::ListTree(dir.Path()), before);
+}
+
+std::string Nested(int depth, const std::string& inner = "x")
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<e a=\"1>\">";
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += "</e>";
+    return text;
+}
+
+TEST(XmlLoaderTest, DocumentsNestedTooDeepAreRefusedWithAClearError)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("deep.xml", Nested(100000));
+    TiXmlDocument document;
+    try {
+        LoadFromFile(path, document, TIXML_ENCODING_UTF8);
+        FAIL() << "loaded a document nested 100,000 levels deep";
+    } catch (const cmn::XmlException& e) {
+        EXPECT_EQ(e.GetLine(), 236);
+        EXPECT_EQ(e.GetUserMessage(), "Unable to read file");
+        EXPECT_NE(e.GetFullMessage().find("nested deeper than 1000 levels"), std::string::npos) << e.GetFullMessage();
+    }
+}
+
+TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
+{
+    // Comments, processing instructions, CDATA and empty elements add no depth.
+    test::TempDir dir;
+    const std::string inner = "<!-- <a><b> --><?pi <c>?><![CDATA[<d><e>]]><empty/><empty2 x='/>'/>";
+    const auto path = dir.WriteFile("deep.xml", "<?xml version=\"1.0\"?>" + Nested(cmn::xml::kMaxElementDepth, inner));
+    TiXmlDocument document;
+    ASSERT_NO_THROW(LoadFromFile(path, document, TIXML_ENCODING_UTF8));
+    int depth = 0;
+    for (const TiXmlElement* e = document.RootElement(); e && std::string(e->Value()) == "e";
+         e = e->FirstChildElement())
+        ++depth;
+    EXPECT_EQ(depth, cmn::xml::kMaxElementDepth);
+}
+
+TEST(XmlLoaderTest, WhiteSpaceIsCondensedUnlessKeptIsAsked)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("text.xml", "<a>  two\n  lines </a>");
+    TiXmlDocument condensed;
+    LoadFromFile(path, condensed, TIXML_ENCODING_UTF8);
+    EXPECT_STREQ(condensed.RootElement()->GetText(), "two lines");
+
+    TiXmlDocument kept;
+    LoadFromFile(path, kept, TIXML_ENCODING_UTF8, cmn::xml::WhiteSpace::kKept);
+    EXPECT_STREQ(kept.RootElement()->GetText(), "  two\n  lines ");
+    EXPECT_TRUE(TiXmlBase::IsWhiteSpaceCondensed());
+}
+
+TEST(XmlLoaderTest, LoadsOnTwoThreadsEachReadWithTheirOwnWhiteSpace)
+{
+    test::TempDir dir;
+    std::string content = "<a>";
+    for (int i = 0; i < 2000; ++i)
+        content += "<v>  x  y </v>";
+    content += "</a>";
+    const auto path = dir.WriteFile("text.xml", content);
+
+    const auto loadRepeatedly = [&path](cmn::xml::WhiteSpace whiteSpace, const char* expected, int& mismatches) {
+        for (int round = 0; round < 30; ++round) {
+            TiXmlDocument document;
+            LoadFromFile(path, document, TIXML_ENCODING_UTF8, whiteSpace);
+            for (const TiXmlElement* v = document.RootElement()->FirstChildElement(); v; v = v->NextSiblingElement())
+                mismatches += std::string(v->GetText()) != expected;
+        }
+    };
+    int condensedMismatches = 0;
+    int keptMismatches = 0;
+    std::thread condensed(loadRepeatedly, cmn::xml::WhiteSpace::kCondensed, "x y", std::ref(condensedMismatches));
+    std::thread kept(loadRepeatedly, cmn::xml::WhiteSpace::kKept, "  x  y ", std::ref(keptMismatches));
+    condensed.join();
+    kept.join();
+    EXPECT_EQ(condensedMismatches, 0);
+    EXPECT_EQ(keptMismatches, 0);
 }
 
 }  // namespace
