@@ -1,0 +1,173 @@
+#include "catalogue/ManifestReader.h"
+
+#include "common/CommonExceptions.h"
+#include "common/FileUtils.h"
+#include "common/XmlLoader.h"
+#include "logging/Log.h"
+#include "profile/DocumentAccess.h"
+#include "profile/String2Number.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace google {
+namespace {
+
+const char kReadCategoryVersion[] = "google::`anonymous-namespace'::ReadCategoryVersion";
+const char kReadCategorySize[] = "google::`anonymous-namespace'::ReadCategorySize";
+const char kReadCategoryPath[] = "google::`anonymous-namespace'::ReadCategoryPath";
+const char kReadCategoryName[] = "google::`anonymous-namespace'::ReadCategoryName";
+
+// A manifest failure: the category's key, then the translated reason.
+[[noreturn]] void Fail(SourceLocation location, const std::string& key, const QString& reason)
+{
+    throw GoogleCommonException(location, key + ": " + reason.toStdString(), "");
+}
+
+// Whether a relative path, taken lexically, climbs above the folder it starts in.
+bool ClimbsOut(const boost::filesystem::path& relativePath)
+{
+    int depth = 0;
+    for (const auto& part : relativePath) {
+        if (part == "..")
+            --depth;
+        else if (part != ".")
+            ++depth;
+        if (depth < 0)
+            return true;
+    }
+    return false;
+}
+
+void ReadCategoryVersion(const TiXmlElement& entry, Category category, const std::string& key, CategoryInfo& info)
+{
+    const TiXmlElement* version = cmn::xml::FindChildElement(&entry, "Version");
+    if (!version) {
+        LOG_AT(plog::error, kReadCategoryVersion, __LINE__) << "Database version undefined for category " << key;
+        Fail({ kReadCategoryVersion, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Category data corrupted - unable to read database version."));
+    }
+    const std::string text = cmn::xml::GetElementText(version);
+    if (!text.empty())
+        cmn::utils::String2Number(text, info.version);
+
+    const std::int64_t supported = utils::GetActualNumericDbVersion(category);
+    if (info.version > supported) {
+        Fail({ kReadCategoryVersion, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Requested version of database is not supported."));
+    }
+    if (info.version <= 0) {
+        Fail({ kReadCategoryVersion, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Invalid version identifier set."));
+    }
+}
+
+void ReadCategorySize(const TiXmlElement& entry, const std::string& key, CategoryInfo& info)
+{
+    const TiXmlElement* size = cmn::xml::FindChildElement(&entry, "CategorySize");
+    if (!size) {
+        LOG_AT(plog::warning, kReadCategorySize, __LINE__)
+            << "Data size is not present in manifest for category " << key;
+        info.size = 0;
+        return;
+    }
+    const std::string text = cmn::xml::GetElementText(size);
+    if (!text.empty())
+        cmn::utils::String2Number(text, info.size);
+}
+
+// The data file lies below the download folder, the parent of the folder that
+// holds the manifest; a path that is absolute or climbs out of it is refused.
+void ReadCategoryPath(
+    const TiXmlElement& entry, const boost::filesystem::path& manifestPath, const std::string& key, CategoryInfo& info)
+{
+    const TiXmlElement* relativePath = cmn::xml::FindChildElement(&entry, "RelativePath");
+    if (!relativePath) {
+        LOG_AT(plog::error, kReadCategoryPath, __LINE__)
+            << "Database file path is not specified in manifest for category " << key;
+        Fail({ kReadCategoryPath, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Database file path is not present in manifest"));
+    }
+    // UTF-8 text; narrow file names are bytes here, taken as they are.
+    const boost::filesystem::path relative(cmn::xml::GetElementText(relativePath));
+    if (relative.has_root_path() || ClimbsOut(relative)) {
+        Fail({ kReadCategoryPath, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Database file path leaves the download folder."));
+    }
+
+    info.path = manifestPath.parent_path().parent_path() / relative.lexically_normal();
+    cmn::utils::CheckFileExists(info.path, true);
+}
+
+void ReadCategoryName(const TiXmlElement& entry, const std::string& key, CategoryInfo& info)
+{
+    const TiXmlElement* name = cmn::xml::FindChildElement(&entry, "Name");
+    if (!name) {
+        LOG_AT(plog::warning, kReadCategoryName, __LINE__)
+            << "Category name undefined in manifest for category " << key;
+        return;
+    }
+    info.name = cmn::xml::GetElementText(name);
+}
+
+}  // namespace
+
+void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)
+{
+    cmn::utils::CheckFileExists(manifestPath, true);
+    TiXmlDocument document;
+    cmn::xml::LoadFromFile(manifestPath, document, TIXML_ENCODING_UTF8);
+
+    info.version = -1;
+    const std::string key = utils::CategoryToString(category);
+
+    const TiXmlElement* categories
+        = cmn::xml::FindChildElement(cmn::xml::FindElement(document, "Backup"), "CategoriesData");
+    if (!categories) {
+        Fail({ "google::ManifestReader::GetCategoryInfo", __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Manifest file is corrupted or there is no data present in backup."));
+    }
+    // A category the download does not hold.
+    const TiXmlElement* entry = cmn::xml::FindChildElement(categories, key);
+    if (!entry)
+        return;
+
+    ReadCategoryVersion(*entry, category, key, info);
+    ReadCategorySize(*entry, key, info);
+    ReadCategoryPath(*entry, manifestPath, key, info);
+    ReadCategoryName(*entry, key, info);
+}
+
+void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)
+{
+    std::string failure;
+    try {
+        ManifestReader::GetCategoryInfo(manifestPath, category, info);
+        return;
+    } catch (const cmn::BaseException& e) {
+        failure = e.GetFullMessage();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    LOG_AT(plog::error, "google::GetCategoryInfo", __LINE__) << failure;
+    info.path.clear();
+    info.version = -1;
+}
+
+namespace utils {
+
+bool IsDriveSnapshot(const boost::filesystem::path& manifestPath)
+{
+    try {
+        return boost::filesystem::exists(manifestPath.parent_path() / "GoogleDrive.db");
+    } catch (const std::exception& e) {
+        LOG_AT(plog::warning, "google::utils::IsDriveSnapshot", __LINE__)
+            << "Cannot find google drive db in snapshot: " << e.what();
+        return false;
+    }
+}
+
+}  // namespace utils
+}  // namespace google

@@ -1,0 +1,130 @@
+#include "profile/DocumentAccess.h"
+
+#include "common/ErrorMessages.h"
+#include "common/FileWrapper.h"
+#include "common/SystemErrorException.h"
+#include "platform/SystemError.h"
+#include "profile/String2Number.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace cmn::xml {
+namespace {
+
+// Depth-first, pre-order walk over the elements from `first` on: first's
+// subtree, then its following siblings' subtrees, never above `boundary`
+// (first's parent). Climbs through parent pointers instead of recursing, so
+// any nesting depth is safe.
+template <typename Predicate>
+const TiXmlElement* FindFirst(const TiXmlElement* first, const TiXmlNode* boundary, Predicate matches)
+{
+    const TiXmlElement* current = first;
+    while (current) {
+        if (matches(*current))
+            return current;
+        if (const TiXmlElement* child = current->FirstChildElement()) {
+            current = child;
+            continue;
+        }
+        while (current) {
+            if (const TiXmlElement* sibling = current->NextSiblingElement()) {
+                current = sibling;
+                break;
+            }
+            const TiXmlNode* parent = current->Parent();
+            current = parent == boundary ? nullptr : parent->ToElement();
+        }
+    }
+    return nullptr;
+}
+
+// Exact, case-sensitive name test.
+class NameIs {
+public:
+    explicit NameIs(const std::string& name)
+        : m_name(name)
+    {
+    }
+    bool operator()(const TiXmlElement& element) const { return element.ValueStr() == m_name; }
+
+private:
+    const std::string& m_name;
+};
+
+}  // namespace
+
+const TiXmlElement* FindElement(const TiXmlDocument& document, const std::string& name)
+{
+    return FindFirst(document.FirstChildElement(), &document, NameIs(name));
+}
+
+const TiXmlElement* FindChildElement(const TiXmlElement* element, const std::string& name)
+{
+    if (!element)
+        return nullptr;
+    return FindFirst(element->FirstChildElement(), element, NameIs(name));
+}
+
+std::string GetElementText(const TiXmlElement* element)
+{
+    if (!element)
+        return {};
+    const TiXmlNode* first = element->FirstChild();
+    // CDATA sections are text nodes too.
+    const TiXmlText* text = first ? first->ToText() : nullptr;
+    return text ? text->ValueStr() : std::string();
+}
+
+std::string ReadChildText(const TiXmlElement* element, const std::string& name, const std::string& defaultValue)
+{
+    const TiXmlElement* child = FindChildElement(element, name);
+    return child ? GetElementText(child) : defaultValue;
+}
+
+std::int64_t ReadChildInt64(const TiXmlElement* element, const std::string& name, std::int64_t defaultValue)
+{
+    const std::string text = GetElementText(FindChildElement(element, name));
+    if (text.empty())
+        return defaultValue;
+    std::int64_t value = 0;
+    utils::String2Number(text, value);
+    return value;
+}
+
+bool ReadChildBool(const TiXmlElement* element, const std::string& name, bool defaultValue)
+{
+    return ReadChildInt64(element, name, defaultValue ? 1 : 0) != 0;
+}
+
+void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes)
+{
+    boost::system::error_code error;
+    const auto type = boost::filesystem::status(path, error).type();
+    if (type == boost::filesystem::status_error || type == boost::filesystem::file_not_found)
+        return;
+
+    const FileWrapper file(path, FileWrapper::kModeReadBinary, true);
+    std::vector<char> content;
+    char buffer[64 * 1024];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0)
+        content.insert(content.end(), buffer, buffer + count);
+    // A folder opens but does not read.
+    if (std::ferror(file.GetHandle())) {
+        const int runtimeError = errno;
+        throw SystemErrorException({ "cmn::xml::ReadFileBytes", __LINE__ }, kErrorKindUnableToReadFile,
+            QCoreApplication::translate("cmn", "Can't read file %1")
+                .arg(QString::fromStdString(path.string()))
+                .toStdString(),
+            platform::ErrorFromErrno(runtimeError));
+    }
+    bytes.swap(content);
+}
+
+}  // namespace cmn::xml
