@@ -1,0 +1,20 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace google {
+
+// One category's entry in a download's manifest.
+struct CategoryInfo {
+    std::string name;
+    std::uint64_t size = 0;
+    // Absolute path of the category's data file.
+    boost::filesystem::path path;
+    // -1: the manifest has no usable entry.
+    std::int32_t version = -1;
+};
+
+}  // namespace google

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "catalogue/Category.h"
+#include "catalogue/CategoryInfo.h"
+
+#include <boost/filesystem/path.hpp>
+
+namespace google {
+
+// Reads one category's entry from a download's manifest.
+class ManifestReader {
+public:
+    // Fills the entry; raises on every failure. A category the manifest does
+    // not list leaves version -1 and raises nothing.
+    static void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info);
+};
+
+// ManifestReader::GetCategoryInfo with every failure logged and turned into
+// version -1 and an empty path. On return either the version is supported and
+// the path names an existing file inside the download, or the version is -1.
+void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info);
+
+namespace utils {
+
+// Whether "GoogleDrive.db" lies beside the manifest.
+bool IsDriveSnapshot(const boost::filesystem::path& manifestPath);
+
+}  // namespace utils
+}  // namespace google

@@ -1,0 +1,94 @@
+#include "profile/UserInfo.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace userinfo {
+namespace {
+
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+UserInfoView::Name Convert(const UserInfo::Name& name)
+{
+    return { FromUtf8(name.formatted), FromUtf8(name.familyName), FromUtf8(name.givenName), FromUtf8(name.middleName),
+        FromUtf8(name.honorificPrefix), FromUtf8(name.honorificSuffix) };
+}
+
+UserInfoView::Email Convert(const UserInfo::Email& email)
+{
+    return { FromUtf8(email.type), FromUtf8(email.value) };
+}
+
+UserInfoView::Link Convert(const UserInfo::Link& link)
+{
+    return { FromUtf8(link.label), FromUtf8(link.type), FromUtf8(link.value) };
+}
+
+UserInfoView::Organization Convert(const UserInfo::Organization& organization)
+{
+    // Organisations show the year alone.
+    const QString yearFormat = QStringLiteral("yyyy");
+    return { FromUtf8(organization.name), FromUtf8(organization.title), FromUtf8(organization.type),
+        ToDateTimeView(organization.startDate, yearFormat, kTimeFormat),
+        ToDateTimeView(organization.endDate, yearFormat, kTimeFormat), organization.primary };
+}
+
+UserInfoView::Place Convert(const UserInfo::Place& place)
+{
+    return { FromUtf8(place.value), place.primary };
+}
+
+UserInfoView::Counter Convert(const UserInfo::Counter& counter)
+{
+    return { FromUtf8(counter.label), counter.count };
+}
+
+template <typename Source, typename Target>
+void ConvertList(const std::vector<Source>& source, std::vector<Target>& target)
+{
+    target.clear();
+    target.reserve(source.size());
+    std::transform(
+        source.begin(), source.end(), std::back_inserter(target), [](const Source& item) { return Convert(item); });
+}
+
+}  // namespace
+
+void ConvertToView(UserInfo& parsed, UserInfoView& view)
+{
+    view.id = FromUtf8(parsed.id);
+    view.displayName = FromUtf8(parsed.displayName);
+    view.objectType = FromUtf8(parsed.objectType);
+    view.avatar.swap(parsed.avatar);
+    view.avatarIsDefault = parsed.avatarIsDefault;
+    view.birthday = ToDateTimeView(parsed.birthday, QStringLiteral("yyyy-MM-dd"), kTimeFormat);
+    view.primaryEmail = Convert(parsed.primaryEmail);
+    ConvertList(parsed.socialProfiles, view.socialProfiles);
+    view.nickname = FromUtf8(parsed.nickname);
+    view.gender = FromUtf8(parsed.gender);
+    view.url = FromUtf8(parsed.url);
+    ConvertList(parsed.emails, view.emails);
+    ConvertList(parsed.links, view.links);
+    view.name = Convert(parsed.name);
+    view.tagline = FromUtf8(parsed.tagline);
+    view.relationshipStatus = FromUtf8(parsed.relationshipStatus);
+    view.domain = FromUtf8(parsed.domain);
+    ConvertList(parsed.organizations, view.organizations);
+    ConvertList(parsed.placesLived, view.placesLived);
+    view.occupation = FromUtf8(parsed.occupation);
+    view.skills = FromUtf8(parsed.skills);
+    view.aboutMe = FromUtf8(parsed.aboutMe);
+    view.language = FromUtf8(parsed.language);
+    view.braggingRights = FromUtf8(parsed.braggingRights);
+    view.verified = parsed.verified;
+    view.isPlusUser = parsed.isPlusUser;
+    ConvertList(parsed.counters, view.counters);
+    view.ageRange = parsed.ageRange;
+}
+
+}  // namespace userinfo

@@ -1,0 +1,143 @@
+#include "profile/UserInfoDetailBase.h"
+
+#include <QCoreApplication>
+
+namespace userinfo {
+namespace {
+
+constexpr int kPictureSize = 220;
+constexpr int kSectionSpacing = 22;
+constexpr int kOrganizationSpacing = 9;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("cmn", text);
+}
+
+QString YesNo(bool value)
+{
+    return value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
+}
+
+std::string TrUtf8(const char* text)
+{
+    return Tr(text).toStdString();
+}
+
+}  // namespace
+
+void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
+{
+    if (!record)
+        return;
+    const UserInfoView& r = *record;
+    InsertImage(r.avatar, kPictureSize, r.id, r.avatarIsDefault, context);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Display name:"), r.displayName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "First name:"), r.name.givenName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Last name:"), r.name.familyName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Nickname:"), r.nickname);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Account type:"), r.objectType);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "ID:"), r.id);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Birthday:"), r.birthday.dateText);
+
+    std::vector<UserInfoView::Email> emails;
+    emails.reserve(r.emails.size() + 1);
+    if (!r.primaryEmail.value.isEmpty())
+        emails.push_back(r.primaryEmail);
+    emails.insert(emails.end(), r.emails.begin(), r.emails.end());
+    AddEmails(emails);
+
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Relationship status:"), r.relationshipStatus);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Domain:"), r.domain);
+    AddOrganizations(r.organizations);
+    AddPlacesLived(r.placesLived);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Language:"), r.language);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Gender:"), r.gender);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Profile:"), r.url, r.url);
+    AddLinks(r.socialProfiles, Tr(QT_TRANSLATE_NOOP("cmn", "Social profile:")));
+    AddLinks(r.links, {});
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Occupation:"), r.occupation);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Bragging rights:"), r.braggingRights);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Tag line:"), r.tagline);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Verified account:"), YesNo(r.verified));
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Is G+ account:"), YesNo(r.isPlusUser));
+    AddCounters(r.counters);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Skills:"), r.skills);
+    AddText(Tr(QT_TRANSLATE_NOOP("cmn", "About user:")), r.aboutMe);
+}
+
+void UserInfoDetailBase::AddAgeRange(const QString& label, const UserAgeRange& ageRange)
+{
+    const auto bound = [](std::int32_t value) {
+        return value == -1 ? Tr(QT_TRANSLATE_NOOP("cmn", "unknown")) : QString::number(value);
+    };
+    AddRow(label, Tr(QT_TRANSLATE_NOOP("cmn", "Between %1 and %2")).arg(bound(ageRange.min), bound(ageRange.max)), {},
+        {}, false);
+}
+
+void UserInfoDetailBase::AddTranslatedRow(const char* label, const QString& value, const QString& link)
+{
+    AddRow(Tr(label), value, link, {}, false);
+}
+
+void UserInfoDetailBase::AddLeadingSpacer(bool listIsEmpty)
+{
+    AddSpacer(kSectionSpacing, !listIsEmpty && !IsLastRowSpacer());
+}
+
+void UserInfoDetailBase::AddLinks(const std::vector<UserInfoView::Link>& links, const QString& label)
+{
+    AddLeadingSpacer(links.empty());
+    const QString rowLabel = label.isEmpty() ? Tr(QT_TRANSLATE_NOOP("cmn", "Link:")) : label;
+    for (const auto& link : links)
+        AddRow(rowLabel, link.label.isEmpty() ? link.value : link.label, link.value, {}, false);
+    AddSpacer(kSectionSpacing, !links.empty());
+}
+
+void UserInfoDetailBase::AddOrganizations(const std::vector<UserInfoView::Organization>& organizations)
+{
+    AddLeadingSpacer(organizations.empty());
+    for (std::size_t i = 0; i < organizations.size(); ++i) {
+        const auto& organization = organizations[i];
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization name:"), organization.name);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization title:"), organization.title);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization type:"), organization.type);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization start date:"), organization.startDate.dateText);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization end date:"), organization.endDate.dateText);
+        AddSpacer(kOrganizationSpacing, i + 1 < organizations.size());
+    }
+    AddSpacer(kSectionSpacing, !organizations.empty());
+}
+
+void UserInfoDetailBase::AddCounters(const std::vector<UserInfoView::Counter>& counters)
+{
+    for (const auto& counter : counters)
+        AddRow(Tr(QT_TRANSLATE_NOOP("cmn", "%1:")).arg(counter.label), QString::number(counter.count), {}, {}, false);
+}
+
+std::string GetEmailsTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "E-mails"));
+}
+
+std::string GetPlacesLivedTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "Places lived"));
+}
+
+std::string GetPictureTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "Picture"));
+}
+
+std::string GetDefaultAvatarTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "Default avatar"));
+}
+
+std::string GetProfileTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "Profile"));
+}
+
+}  // namespace userinfo

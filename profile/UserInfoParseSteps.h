@@ -1,0 +1,37 @@
+#pragma once
+
+// The steps that read the profile document into the record.
+
+#include "profile/UserInfo.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <tinyxml.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace google::userinfo::details {
+
+using ParseStepFunction = void (*)(const TiXmlElement& profile, ::userinfo::UserInfo& record);
+// A step's name, used in log lines, and its function.
+using ParseStep = std::pair<std::string, ParseStepFunction>;
+
+// The ten steps, in the order they run.
+std::vector<ParseStep> MakeParseSteps();
+
+// Runs one step; a failure is logged with the step's name and raised again.
+void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, ::userinfo::UserInfo& record);
+
+// Whether the profile says its picture is the default one.
+void ReadAvatarIsDefault(const TiXmlElement& profile, ::userinfo::UserInfo& record);
+
+// Reads the picture named by the record's Id from the "Avatar" folder beside
+// the profile document. Ids that are not plain file names are refused.
+void ReadAvatar(const boost::filesystem::path& profilePath, ::userinfo::UserInfo& record);
+
+// Reads a file's bytes; a failure is logged and leaves the bytes empty.
+void ExtractBytes(const boost::filesystem::path& path, std::vector<char>& bytes);
+
+}  // namespace google::userinfo::details

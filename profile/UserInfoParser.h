@@ -1,0 +1,32 @@
+#pragma once
+
+#include "profile/UserInfoParserBase.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <memory>
+
+namespace google::userinfo {
+
+// Reads the profile document of a downloaded Google account.
+class UserInfoParser : public ::userinfo::UserInfoParserBase {
+public:
+    // The parser for the profile the manifest lists: one with an empty path
+    // when the manifest lists none, none when its version is not 1.
+    static std::unique_ptr<UserInfoParser> CreateUserInfoParser(const boost::filesystem::path& manifestPath);
+
+    using UserInfoParserBase::UserInfoParserBase;
+
+    // 1 when the profile has an Id, otherwise 0. Never raises.
+    qint64 GetDataSize() const override;
+    // Fills a freshly constructed record; raises when the document cannot be
+    // read or a value cannot be converted.
+    void Parse(::userinfo::UserInfo& record) override;
+};
+
+// The parser the plug-in registers for a download: none unless the selector
+// is 0 and the download is not a Drive snapshot.
+std::unique_ptr<ICategoryParser<::userinfo::UserInfo>> CreateParserForDownload(
+    const boost::filesystem::path& manifestPath, int selector);
+
+}  // namespace google::userinfo

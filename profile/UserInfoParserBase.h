@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ICategoryParserBase.h"
+#include "profile/UserInfo.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <utility>
+
+namespace userinfo {
+
+// A parser of a profile document at a fixed path.
+class UserInfoParserBase : public ICategoryParser<UserInfo> {
+public:
+    explicit UserInfoParserBase(boost::filesystem::path dataPath)
+        : m_dataPath(std::move(dataPath))
+    {
+    }
+
+    // A profile once parsed stays as it is.
+    bool NeedsReparse() const override { return false; }
+    const boost::filesystem::path& GetDataPath() const { return m_dataPath; }
+
+private:
+    boost::filesystem::path m_dataPath;
+};
+
+}  // namespace userinfo

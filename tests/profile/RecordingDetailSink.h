@@ -1,0 +1,77 @@
+#pragma once
+
+#include "profile/UserInfoDetailBase.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Writes every sink call of the walk down as one line of text, so that a test
+// can compare the whole sequence at once.
+class RecordingDetailSink : public userinfo::UserInfoDetailBase {
+public:
+    std::vector<std::string> calls;
+    // IsLastRowSpacer answers whether the last call added a spacer, or always
+    // true when this is set.
+    bool forceLastRowSpacer = false;
+
+    using UserInfoDetailBase::AddAgeRange;
+
+protected:
+    void AddEmails(const std::vector<userinfo::UserInfoView::Email>& emails) override
+    {
+        std::string line = "emails";
+        for (const auto& email : emails)
+            line += " [" + email.type.toStdString() + " " + email.value.toStdString() + "]";
+        Record(line, false);
+    }
+    void AddPlacesLived(const std::vector<userinfo::UserInfoView::Place>& places) override
+    {
+        std::string line = "places";
+        for (const auto& place : places)
+            line += " [" + place.value.toStdString() + (place.primary ? " primary" : "") + "]";
+        Record(line, false);
+    }
+    void InsertImage(
+        const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context) override
+    {
+        Record("image " + std::to_string(avatar.size()) + " bytes, size " + std::to_string(size) + ", id "
+                + id.toStdString() + (isDefault ? ", default" : "") + (context ? ", context" : ""),
+            false);
+    }
+    void AddRow(
+        const QString& label, const QString& value, const QString& link, const QString& picturePath, bool flag) override
+    {
+        std::string line = "row " + label.toStdString() + " = " + value.toStdString();
+        if (!link.isEmpty())
+            line += " -> " + link.toStdString();
+        if (!picturePath.isEmpty() || flag)
+            line += " (picture " + picturePath.toStdString() + (flag ? ", flag)" : ")");
+        Record(line, false);
+    }
+    void AddText(const QString& label, const QString& text) override
+    {
+        Record("text " + label.toStdString() + " = " + text.toStdString(), false);
+    }
+    void AddSpacer(int height, bool add) override
+    {
+        Record("spacer " + std::to_string(height) + (add ? "" : " (not added)"), add);
+    }
+    bool IsLastRowSpacer() const override { return forceLastRowSpacer || m_lastWasSpacer; }
+
+private:
+    void Record(const std::string& line, bool isSpacer)
+    {
+        calls.push_back(line);
+        // A spacer that was not added leaves the last row as it was.
+        if (isSpacer || line.rfind("spacer", 0) != 0)
+            m_lastWasSpacer = isSpacer;
+    }
+
+    bool m_lastWasSpacer = false;
+};
+
+}  // namespace test

@@ -1,0 +1,354 @@
+#include "profile/UserInfoParser.h"
+
+#include "common/CommonExceptions.h"
+#include "common/SystemErrorException.h"
+#include "common/XmlException.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using boost::gregorian::date;
+using boost::posix_time::ptime;
+using google::userinfo::UserInfoParser;
+using userinfo::UserInfo;
+
+const boost::filesystem::path kFixtures = boost::filesystem::path(TEST_DATA_DIR) / "profile";
+constexpr char kStepRunner[] = "google::userinfo::details::ExtractGeneralData";
+
+class UserInfoParserTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_log.Clear(); }
+
+    // Writes the profile document (the body goes inside GoogleUserInfo).
+    boost::filesystem::path WriteProfile(const std::string& body) const
+    {
+        return m_dir.WriteFile("UserInfo/UserInfo.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GoogleUserInfo>" + body + "</GoogleUserInfo>\n");
+    }
+
+    UserInfo Parse(const std::string& body) const
+    {
+        UserInfoParser parser(WriteProfile(body));
+        UserInfo record;
+        parser.Parse(record);
+        return record;
+    }
+
+    // The messages of the records the function logged at that severity.
+    std::vector<std::string> Logged(const std::string& function, plog::Severity severity) const
+    {
+        std::vector<std::string> messages;
+        for (const auto& record : m_log.RecordsOf(function))
+            if (record.severity == severity)
+                messages.push_back(record.message);
+        return messages;
+    }
+
+    test::TempDir m_dir;
+    test::LogCapture& m_log = test::LogCapture::Install();
+};
+
+TEST_F(UserInfoParserTest, AProfileWithOnlyAnId)
+{
+    const auto path = WriteProfile("<Id>42</Id>");
+    UserInfoParser parser(path);
+    EXPECT_EQ(parser.GetDataSize(), 1);
+    EXPECT_FALSE(parser.NeedsReparse());
+    EXPECT_EQ(parser.GetDataPath(), path);
+
+    UserInfo record;
+    parser.Parse(record);
+    EXPECT_EQ(record.id, "42");
+    for (const std::string* text : { &record.displayName, &record.objectType, &record.nickname, &record.gender,
+             &record.url, &record.tagline, &record.relationshipStatus, &record.domain, &record.occupation,
+             &record.skills, &record.aboutMe, &record.language, &record.braggingRights, &record.name.formatted,
+             &record.name.givenName, &record.primaryEmail.value })
+        EXPECT_TRUE(text->empty()) << *text;
+    EXPECT_TRUE(record.emails.empty() && record.links.empty() && record.socialProfiles.empty()
+        && record.organizations.empty() && record.placesLived.empty() && record.counters.empty());
+    EXPECT_TRUE(record.avatar.empty());
+    EXPECT_FALSE(record.avatarIsDefault);
+    EXPECT_TRUE(record.birthday.is_not_a_date_time());
+    EXPECT_EQ(record.ageRange.min, -1);
+    EXPECT_EQ(record.ageRange.max, -1);
+}
+
+TEST_F(UserInfoParserTest, DataSize)
+{
+    const struct {
+        const char* document;
+        qint64 size;
+    } cases[] = {
+        { "<GoogleUserInfo><Id>42</Id></GoogleUserInfo>", 1 },
+        { "<GoogleUserInfo><Id></Id></GoogleUserInfo>", 0 },
+        { "<GoogleUserInfo><Name>x</Name></GoogleUserInfo>", 0 },
+        { "<Other><Id>42</Id></Other>", 0 },
+        { "<Wrapper><GoogleUserInfo><Id>7</Id></GoogleUserInfo></Wrapper>", 1 },
+        { "<GoogleUserInfo><Id>42</Id>", 0 },
+        { "", 0 },
+    };
+    for (const auto& c : cases) {
+        const auto path = m_dir.WriteFile("UserInfo.xml", c.document);
+        EXPECT_EQ(UserInfoParser(path).GetDataSize(), c.size) << c.document;
+    }
+    EXPECT_EQ(UserInfoParser(m_dir.Path() / "missing.xml").GetDataSize(), 0);
+    EXPECT_EQ(UserInfoParser("").GetDataSize(), 0);
+    EXPECT_EQ(Logged("google::userinfo::UserInfoParser::GetDataSize", plog::warning).size(), 4u);
+}
+
+TEST_F(UserInfoParserTest, ADocumentWithoutTheProfileIsCorrupted)
+{
+    UserInfoParser parser(m_dir.WriteFile("UserInfo.xml", "<Other><Id>1</Id></Other>"));
+    UserInfo record;
+    try {
+        parser.Parse(record);
+        FAIL() << "parsed a document without GoogleUserInfo";
+    } catch (const cmn::PlugInCommonException& e) {
+        EXPECT_EQ(e.GetUserMessage(), "UserInfo database is corrupted.");
+        EXPECT_STREQ(e.GetFunction(), "google::userinfo::UserInfoParser::Parse");
+    }
+}
+
+TEST_F(UserInfoParserTest, UnreadableDocumentsRaiseTheLoadFailure)
+{
+    UserInfo record;
+    EXPECT_THROW(UserInfoParser(m_dir.Path() / "missing.xml").Parse(record), cmn::XmlException);
+    EXPECT_THROW(
+        UserInfoParser(m_dir.WriteFile("broken.xml", "<GoogleUserInfo><Id>")).Parse(record), cmn::XmlException);
+}
+
+TEST_F(UserInfoParserTest, ADocumentNestedTooDeepIsRefusedNotFollowed)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<n>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</n>";
+    const auto path = WriteProfile("<Id>1</Id>" + deep);
+    UserInfoParser parser(path);
+    EXPECT_EQ(parser.GetDataSize(), 0);
+    UserInfo record;
+    EXPECT_THROW(parser.Parse(record), cmn::XmlException);
+}
+
+TEST_F(UserInfoParserTest, LinksAreFiledAsSocialProfilesOrOtherLinks)
+{
+    const UserInfo record = Parse("<Urls>"
+                                  "<Url><Type>otherProfile</Type><Label>Mine</Label><Value>not a url</Value></Url>"
+                                  "<Url><Type>other</Type><Label>FB</Label><Value>https://facebook.com/x</Value></Url>"
+                                  "<Url><Label>No type</Label><Value>https://example.org/dropped</Value></Url>"
+                                  "<A><Type>website</Type><Value>https://example.org</Value></A>"
+                                  "<B><Type>blog</Type><Label></Label></B>"
+                                  "</Urls>");
+    ASSERT_EQ(record.socialProfiles.size(), 2u);
+    EXPECT_EQ(record.socialProfiles[0].label, "Mine");
+    EXPECT_EQ(record.socialProfiles[0].type, "otherProfile");
+    EXPECT_EQ(record.socialProfiles[0].value, "not a url");
+    EXPECT_EQ(record.socialProfiles[1].value, "https://facebook.com/x");
+    ASSERT_EQ(record.links.size(), 2u);
+    EXPECT_EQ(record.links[0].label, "No Name");
+    EXPECT_EQ(record.links[0].type, "website");
+    EXPECT_EQ(record.links[0].value, "https://example.org");
+    EXPECT_EQ(record.links[1].label, "");
+    EXPECT_EQ(record.links[1].value, "No Value");
+}
+
+TEST_F(UserInfoParserTest, TheLastAccountAddressIsThePrimaryOne)
+{
+    const UserInfo record = Parse("<Emails>"
+                                  "<E><Type>account</Type><Value>first@example.org</Value></E>"
+                                  "<E><Type>home</Type><Value>home@example.org</Value></E>"
+                                  "<E><Value>untyped@example.org</Value></E>"
+                                  "<E><Type>account</Type><Value>second@example.org</Value></E>"
+                                  "<E><Type>work</Type></E>"
+                                  "</Emails>");
+    EXPECT_EQ(record.primaryEmail.type, "account");
+    EXPECT_EQ(record.primaryEmail.value, "second@example.org");
+    ASSERT_EQ(record.emails.size(), 2u);
+    EXPECT_EQ(record.emails[0].type, "home");
+    EXPECT_EQ(record.emails[0].value, "home@example.org");
+    EXPECT_EQ(record.emails[1].value, "No Value");
+}
+
+TEST_F(UserInfoParserTest, OrganizationsPlacesCountersAndAgeRange)
+{
+    const UserInfo record = Parse("<Organizations>"
+                                  "<O><Name>Lab</Name><Title>Head</Title><Type>work</Type>"
+                                  "<StartDate>2011-09-01</StartDate><Primary>1</Primary></O>"
+                                  "<O></O>"
+                                  "</Organizations>"
+                                  "<PlacesLived><P><Value>Szeged</Value><Primary>1</Primary></P><P/></PlacesLived>"
+                                  "<PlusOneCount>0</PlusOneCount><CircledByCount>5</CircledByCount>"
+                                  "<AgeRange><Min>21</Min><Max>4294967297</Max></AgeRange>");
+    ASSERT_EQ(record.organizations.size(), 2u);
+    EXPECT_EQ(record.organizations[0].name, "Lab");
+    EXPECT_EQ(record.organizations[0].title, "Head");
+    EXPECT_EQ(record.organizations[0].type, "work");
+    EXPECT_EQ(record.organizations[0].startDate, ptime(date(2011, 9, 1)));
+    EXPECT_TRUE(record.organizations[0].endDate.is_not_a_date_time());
+    EXPECT_TRUE(record.organizations[0].primary);
+    EXPECT_TRUE(record.organizations[1].name.empty());
+    EXPECT_FALSE(record.organizations[1].primary);
+    ASSERT_EQ(record.placesLived.size(), 2u);
+    EXPECT_EQ(record.placesLived[0].value, "Szeged");
+    EXPECT_TRUE(record.placesLived[0].primary);
+    EXPECT_EQ(record.placesLived[1].value, "No Value");
+    ASSERT_EQ(record.counters.size(), 1u);
+    EXPECT_EQ(record.counters[0].label, "In Circles");
+    EXPECT_EQ(record.counters[0].count, 5);
+    EXPECT_EQ(record.ageRange.min, 21);
+    EXPECT_EQ(record.ageRange.max, 1);  // the low 32 bits
+}
+
+TEST_F(UserInfoParserTest, WhiteSpaceIsKeptAsWritten)
+{
+    UserInfoParser parser(kFixtures / "whitespace.xml");
+    UserInfo record;
+    parser.Parse(record);
+    EXPECT_EQ(record.displayName, "Ann Example ");
+    EXPECT_EQ(record.aboutMe, "First line.\n\n  Third line, indented.");
+}
+
+TEST_F(UserInfoParserTest, ANumberOnAnIndentedLineIsNotANumber)
+{
+    UserInfoParser parser(kFixtures / "indented-number.xml");
+    UserInfo record;
+    try {
+        parser.Parse(record);
+        FAIL() << "parsed an indented number";
+    } catch (const cmn::SystemErrorException& e) {
+        EXPECT_EQ(e.GetUserMessage(), "Can't convert string to number");
+    }
+    EXPECT_EQ(Logged(kStepRunner, plog::warning), std::vector<std::string>({ "Cannot parse user bool attributes" }));
+}
+
+TEST_F(UserInfoParserTest, ANumberThatIsNotOneEndsTheParseNamingTheStep)
+{
+    const struct {
+        const char* body;
+        const char* step;
+    } cases[] = {
+        { "<Verified>yes</Verified>", "user bool attributes" },
+        { "<PlusOneCount> 3</PlusOneCount>", "user social counters" },
+        { "<AgeRange><Min>x</Min></AgeRange>", "user age range" },
+        { "<Organizations><O><Primary>true</Primary></O></Organizations>", "user organizqations and companies" },
+        { "<PlacesLived><P><Primary>-</Primary></P></PlacesLived>", "user places and residencies" },
+    };
+    for (const auto& c : cases) {
+        m_log.Clear();
+        UserInfoParser parser(WriteProfile(std::string("<Id>1</Id>") + c.body));
+        UserInfo record;
+        try {
+            parser.Parse(record);
+            ADD_FAILURE() << "parsed " << c.body;
+        } catch (const cmn::SystemErrorException& e) {
+            EXPECT_EQ(e.GetUserMessage(), "Can't convert string to number") << c.body;
+        }
+        EXPECT_EQ(
+            Logged(kStepRunner, plog::warning), std::vector<std::string>({ std::string("Cannot parse ") + c.step }))
+            << c.body;
+        EXPECT_EQ(Logged(kStepRunner, plog::error), std::vector<std::string>({ "Can't convert string to number" }))
+            << c.body;
+    }
+}
+
+TEST_F(UserInfoParserTest, ABadDefaultFlagEndsTheParseAfterTheSteps)
+{
+    UserInfoParser parser(WriteProfile("<Id>1</Id><Image><IsDefault>no</IsDefault></Image>"));
+    UserInfo record;
+    EXPECT_THROW(parser.Parse(record), cmn::SystemErrorException);
+    EXPECT_EQ(record.id, "1");
+    EXPECT_TRUE(m_log.RecordsOf(kStepRunner).empty());
+}
+
+TEST_F(UserInfoParserTest, DefaultAvatarFlag)
+{
+    const struct {
+        const char* body;
+        bool isDefault;
+    } cases[] = {
+        { "", false },
+        { "<Image/>", false },
+        { "<Image><IsDefault>0</IsDefault></Image>", false },
+        { "<Image><IsDefault>1</IsDefault></Image>", true },
+        { "<Image><IsDefault>-4</IsDefault></Image>", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.body).avatarIsDefault, c.isDefault) << c.body;
+}
+
+TEST_F(UserInfoParserTest, DatesKeepTheirCalendarDayOrStayEmpty)
+{
+    for (const char* zone : { "PST8PDT", "JST-9" }) {
+        setenv("TZ", zone, 1);
+        tzset();
+        const UserInfo record = Parse("<Birthday>1985-07-14</Birthday>"
+                                      "<Organizations><O><StartDate>2011-01-01</StartDate>"
+                                      "<EndDate>2012-12-31</EndDate></O></Organizations>");
+        EXPECT_EQ(record.birthday, ptime(date(1985, 7, 14))) << zone;
+        EXPECT_EQ(record.organizations.at(0).startDate, ptime(date(2011, 1, 1))) << zone;
+        EXPECT_EQ(record.organizations.at(0).endDate, ptime(date(2012, 12, 31))) << zone;
+    }
+    unsetenv("TZ");
+    tzset();
+
+    for (const char* text : { "not a date", "14.07.1985", "1985-13-01", "1985-02-30" }) {
+        m_log.Clear();
+        const UserInfo record = Parse(std::string("<Birthday>") + text + "</Birthday>");
+        EXPECT_TRUE(record.birthday.is_not_a_date_time()) << text;
+        const auto warnings = Logged("google::userinfo::details::DateParser::Parse", plog::warning);
+        ASSERT_EQ(warnings.size(), 1u) << text;
+        EXPECT_NE(warnings[0].find(text), std::string::npos) << warnings[0];
+    }
+}
+
+class AvatarTest : public UserInfoParserTest {
+protected:
+    UserInfo ParseWithId(const std::string& id) const { return Parse("<Id>" + id + "</Id>"); }
+};
+
+TEST_F(AvatarTest, TheFileNamedByTheIdIsRead)
+{
+    const std::string bytes("\x89PNG\r\n\x1a\n\0rest", 13);
+    m_dir.WriteFile("UserInfo/Avatar/42", bytes);
+    const UserInfo record = ParseWithId("42");
+    EXPECT_EQ(std::string(record.avatar.begin(), record.avatar.end()), bytes);
+    EXPECT_TRUE(m_log.Records().empty());
+}
+
+TEST_F(AvatarTest, AMissingFileGivesNoAvatarAndNoLogLine)
+{
+    EXPECT_TRUE(ParseWithId("42").avatar.empty());
+    EXPECT_TRUE(m_log.Records().empty());
+}
+
+TEST_F(AvatarTest, AFolderInsteadOfAFileIsLoggedAndTheParseGoesOn)
+{
+    boost::filesystem::create_directories(m_dir.Path() / "UserInfo" / "Avatar" / "42");
+    const UserInfo record = Parse("<Id>42</Id><Gender>x</Gender>");
+    EXPECT_TRUE(record.avatar.empty());
+    EXPECT_EQ(record.gender, "x");
+    EXPECT_EQ(m_log.RecordsOf("google::userinfo::details::ExtractBytes").size(), 1u);
+}
+
+TEST_F(AvatarTest, AnIdThatIsNotAPlainFileNameReadsNothing)
+{
+    m_dir.WriteFile("secret", "outside the avatar folder");
+    m_dir.WriteFile("UserInfo/Avatar/inner/file", "inside a subfolder");
+    for (const char* id : { "../../secret", "inner/file", "..", ".", "..\\..\\secret", "/etc/hostname" }) {
+        m_log.Clear();
+        const UserInfo record = ParseWithId(id);
+        EXPECT_EQ(record.id, id);
+        EXPECT_TRUE(record.avatar.empty()) << id;
+        EXPECT_EQ(Logged("google::userinfo::details::ReadAvatar", plog::warning).size(), 1u) << id;
+    }
+}
+
+}  // namespace
