@@ -6,7 +6,24 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <mutex>
+
 namespace orb::cmn::utils {
+namespace {
+
+// The temporary folder the host chose, shared by every thread.
+struct ChosenTempPath {
+    std::mutex mutex;
+    std::wstring path;
+};
+
+ChosenTempPath& GetChosenTempPath()
+{
+    static ChosenTempPath chosen;
+    return chosen;
+}
+
+}  // namespace
 
 std::wstring GetEnvVar(const std::wstring& name)
 {
@@ -40,6 +57,26 @@ boost::filesystem::path GetAppTempPath()
     LOG_AT(plog::debug, "orb::cmn::utils::GetAppTempPath", 419)
         << "%AppData% is not found, temp folder is executable folder of exe.";
     return boost::filesystem::current_path(error) / "Temp";
+}
+
+void SetTempPath(const std::wstring& path)
+{
+    auto& chosen = GetChosenTempPath();
+    const std::lock_guard<std::mutex> lock(chosen.mutex);
+    chosen.path = path;
+}
+
+boost::filesystem::path GetTempPath()
+{
+    std::wstring path;
+    {
+        auto& chosen = GetChosenTempPath();
+        const std::lock_guard<std::mutex> lock(chosen.mutex);
+        path = chosen.path;
+    }
+    if (path.empty())
+        return GetAppTempPath();
+    return boost::filesystem::path(platform::ToUtf8(path));
 }
 
 }  // namespace orb::cmn::utils

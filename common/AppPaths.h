@@ -25,4 +25,10 @@ boost::filesystem::path GetLogFilePath();
 // application-data folder does not exist.
 boost::filesystem::path GetAppTempPath();
 
+// Chooses the process's folder for temporary files; an empty path selects the
+// default folder, GetAppTempPath().
+void SetTempPath(const std::wstring& path);
+// The folder chosen with SetTempPath, or else GetAppTempPath().
+boost::filesystem::path GetTempPath();
+
 }  // namespace orb::cmn::utils

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 namespace fs = boost::filesystem;
@@ -90,6 +93,48 @@ TEST_F(AppPathsTest, TempFolderFallsBackWithoutAnyAppData)
 
     EXPECT_EQ(GetAppTempPath(), fs::current_path() / "Temp");
     EXPECT_EQ(log.RecordsOf("orb::cmn::utils::GetAppTempPath").size(), 1u);
+}
+
+// Puts the process's temporary folder back to the default when a test ends.
+class TempPathTest : public AppPathsTest {
+protected:
+    ~TempPathTest() override { SetTempPath(L""); }
+};
+
+TEST_F(TempPathTest, ChosenFolderReplacesTheDefaultUntilCleared)
+{
+    test::TempDir appData;
+    fs::create_directories(appData.Path() / "Norvalis" / "Norvalis Nimbrel Harbor");
+    environment.UnsetAppData();
+    environment.Set("APPDATA", appData.Path().string());
+    const fs::path fallback = appData.Path() / "Norvalis" / "Norvalis Nimbrel Harbor" / "Temp";
+
+    EXPECT_EQ(GetTempPath(), fallback);
+    SetTempPath(L"/cases/\u041E\u043B\u044C\u0433\u0430/tmp");
+    EXPECT_EQ(GetTempPath(), fs::path("/cases/\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0/tmp"));
+    SetTempPath(L"");
+    EXPECT_EQ(GetTempPath(), fallback);
+}
+
+TEST_F(TempPathTest, ThreadsSeeWholeFolders)
+{
+    const std::wstring first(200, L'a');
+    const std::wstring second(300, L'b');
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        for (int i = 0; i < 20000; ++i)
+            SetTempPath(i % 2 ? first : second);
+        done = true;
+    });
+    const fs::path firstPath(std::string(200, 'a'));
+    const fs::path secondPath(std::string(300, 'b'));
+    bool whole = true;
+    while (!done && whole) {
+        const fs::path seen = GetTempPath();
+        whole = seen == firstPath || seen == secondPath || seen == GetAppTempPath();
+    }
+    writer.join();
+    EXPECT_TRUE(whole);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "host/journal/Journal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+
+QString LevelName(JournalLevel level)
+{
+    switch (level) {
+    case JournalLevel::Error: return QStringLiteral("Error");
+    case JournalLevel::Warning: return QStringLiteral("Warning");
+    case JournalLevel::Info: return QStringLiteral("Info");
+    }
+    return {};
+}
+
+// The text with the characters that would break the line escaped.
+QString EscapeText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': escaped += QLatin1String("\\\\"); break;
+        case '\t': escaped += QLatin1String("\\t"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\n': escaped += QLatin1String("\\n"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray FormatLine(const JournalEntry& entry)
+{
+    return (
+        entry.time.toString(Qt::ISODateWithMs) + '\t' + LevelName(entry.level) + '\t' + EscapeText(entry.text) + '\n')
+        .toUtf8();
+}
+
+}  // namespace
+
+Journal::Journal(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+    , m_ready(!filePath.isEmpty() && AppendToFile({}))
+{
+    qRegisterMetaType<JournalEntry>();
+}
+
+bool Journal::IsReady() const
+{
+    return m_ready;
+}
+
+void Journal::WriteError(const QString& text)
+{
+    Write(JournalLevel::Error, text);
+}
+
+void Journal::WriteWarning(const QString& text)
+{
+    Write(JournalLevel::Warning, text);
+}
+
+void Journal::WriteInfo(const QString& text)
+{
+    Write(JournalLevel::Info, text);
+}
+
+QVector<JournalEntry> Journal::GetEntries() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_entries;
+}
+
+void Journal::Write(JournalLevel level, const QString& text)
+{
+    const JournalEntry entry { QDateTime::currentDateTimeUtc(), level, text };
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_entries.append(entry);
+        if (!m_filePath.isEmpty())
+            AppendToFile(FormatLine(entry));
+    }
+    // Outside the lock, so that a receiver may read the entries.
+    emit EntryAdded(entry);
+}
+
+bool Journal::AppendToFile(const QByteArray& bytes) const
+{
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QFile file(m_filePath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size();
+}
