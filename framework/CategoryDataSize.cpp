@@ -1,8 +1,5 @@
 #include "framework/CategoryDataSize.h"
 
-// Before plog, whose QString support needs the whole class once Qt is included.
-#include <QString>
-
 #include "framework/ICategoryParserBase.h"
 #include "logging/Log.h"
 

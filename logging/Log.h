@@ -1,5 +1,8 @@
 #pragma once
 
+// plog streams Qt strings once Qt's headers are in; it needs the whole class.
+#include <QString>
+
 #include <plog/Log.h>
 
 // Writes one record through logger instance 0, naming the given function and
