@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
-// An offscreen application object for the whole test program, and a
-// temporary home: whatever the program writes below the application-data
-// folder (journal, settings) stays out of the user's home.
+// An offscreen application object for the whole test program (widgets, and
+// the event loop that the secret store's jobs run in), and a temporary home:
+// the settings file, the native store, the journal and the log stay out of
+// the user's home. No session bus either, so that no secret service of the
+// user answers.
 int main(int argc, char** argv)
 {
+    // Static: process-wide objects save into it when the process ends.
     static const test::TempDir home;
     test::ScopedEnvironment environment;
     environment.UnsetAppData();
@@ -17,6 +20,8 @@ int main(int argc, char** argv)
     environment.Set("APPDATA", (home.Path() / "data").string());
     environment.Set("XDG_CONFIG_HOME", (home.Path() / "config").string());
     environment.Set("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.Unset(name);
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
