@@ -1,0 +1,75 @@
+#include "presentation/widgets/ElideHyperLabel.h"
+
+#include "logging/Log.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QWheelEvent>
+
+namespace pluginGui {
+
+namespace {
+
+void CopyToClipboard(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+    else
+        LOG_AT(plog::warning, "pluginGui::CopyToClipboard", __LINE__)
+            << "Cannot copy to clipboard. Clipboard currently unavailable.";
+}
+
+}  // namespace
+
+ElideHyperLabel::ElideHyperLabel(QWidget* parent, Qt::TextElideMode mode)
+    : HighLitedElidedLabel(parent, mode)
+{
+}
+
+void ElideHyperLabel::SetLink(const QString& url, const QString& format)
+{
+    if (!url.isEmpty()) {
+        m_link = url.startsWith("http") ? url : "http://" + url;
+        m_anchor = format.arg(m_link.toHtmlEscaped());
+    }
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &ElideHyperLabel::ShowCustomMenu);
+}
+
+std::unique_ptr<QMenu> ElideHyperLabel::CreateContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->addAction(tr("Copy"), this, &ElideHyperLabel::CopyTextToClipboard);
+    if (!m_link.isEmpty())
+        menu->addAction(tr("Copy Link Location"), this, &ElideHyperLabel::CopyLinkToClipBoard);
+    return menu;
+}
+
+void ElideHyperLabel::CopyTextToClipboard()
+{
+    CopyToClipboard(FullText());
+}
+
+void ElideHyperLabel::CopyLinkToClipBoard()
+{
+    CopyToClipboard(m_link);
+}
+
+void ElideHyperLabel::ShowCustomMenu(const QPoint& pointAt)
+{
+    CreateContextMenu()->exec(mapToGlobal(pointAt));
+}
+
+QString ElideHyperLabel::Decorate(const QString& text) const
+{
+    const QString marked = HighLitedElidedLabel::Decorate(text);
+    return m_anchor.isEmpty() ? marked : m_anchor + marked + "</a>";
+}
+
+void ElideHyperLabel::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+}  // namespace pluginGui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "presentation/widgets/ElideLabel.h"
+
+#include <QPointer>
+
+namespace pluginGui {
+
+// An eliding label that marks every occurrence of a search text in what it
+// displays. It displays rich text built from the escaped text, so the text
+// itself never becomes markup.
+class HighLitedElidedLabel : public viewers::gui::ElideLabel {
+    Q_OBJECT
+
+public:
+    explicit HighLitedElidedLabel(QWidget* parent = nullptr, Qt::TextElideMode mode = Qt::ElideRight);
+
+    // Remembers the watched widget once it has seen it change parent.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    // Marks the text from now on; redisplays at once when the watched widget
+    // is known, otherwise at its next resize.
+    void OnSearchTag(const QString& text);
+
+protected:
+    QString Decorate(const QString& text) const override;
+
+private:
+    QString m_searchText;
+    QPointer<QWidget> m_watched;
+};
+
+}  // namespace pluginGui

@@ -1,0 +1,84 @@
+#include "presentation/widgets/HighLitedElidedLabel.h"
+#include "tests/presentation/LabelPage.h"
+
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using pluginGui::HighLitedElidedLabel;
+
+namespace {
+
+QString Mark(const QString& match)
+{
+    return "<span style=\" background: #FFF100;\">" + match + "</span>";
+}
+
+QString Rendered(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+TEST(HighLitedElidedLabelTest, MarksEveryMatchOfTheEscapedSearch)
+{
+    const struct {
+        const char* text;
+        const char* search;
+        QString expected;
+    } cases[] = {
+        { "Anna Joanna", "ann", Mark("Ann") + "a Jo" + Mark("ann") + "a" },
+        { "Joanna", "NN", "Joa" + Mark("nn") + "a" },
+        { "a<b>c", "<B", "a" + Mark("&lt;b") + "&gt;c" },
+        { "a<b>c", "<i>", "a&lt;b&gt;c" },
+        { "<b>x</b>", "", "&lt;b&gt;x&lt;/b&gt;" },
+        { "Tom & Jerry", "m & j", "To" + Mark("m &amp; J") + "erry" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::LabelPage<HighLitedElidedLabel> page;
+        page.Item().SetText(c.text, true);
+        page.Item().OnSearchTag(c.search);
+        page.Resize(500);
+        EXPECT_EQ(page.Item().textFormat(), Qt::RichText);
+        EXPECT_EQ(page.Item().text(), c.expected);
+        EXPECT_EQ(Rendered(page.Item().text()), c.text);
+    }
+}
+
+TEST(HighLitedElidedLabelTest, TextIsEscapedBeforeTheFirstResize)
+{
+    test::LabelPage<HighLitedElidedLabel> page;
+    page.Item().SetText("<b>x</b>", true);
+    EXPECT_EQ(page.Item().text(), "&lt;b&gt;x&lt;/b&gt;");
+}
+
+TEST(HighLitedElidedLabelTest, MatchCutByTheEllipsisIsNotMarked)
+{
+    test::LabelPage<HighLitedElidedLabel> page;
+    page.Item().SetText("Alexander", true);
+    page.Item().OnSearchTag("der");
+    page.Resize(page.Item().fontMetrics().horizontalAdvance("Alexa"));
+    EXPECT_TRUE(page.Item().text().endsWith(QChar(0x2026)));
+    EXPECT_FALSE(page.Item().text().contains("<span"));
+}
+
+TEST(HighLitedElidedLabelTest, SearchShowsAtOnceOnlyOnceThePageChangedParent)
+{
+    QWidget holder;
+    test::LabelPage<HighLitedElidedLabel> page;
+    page.Item().SetText("Anna", true);
+    page.Resize(500);
+
+    page.Item().OnSearchTag("nn");
+    EXPECT_EQ(page.Item().text(), "Anna");
+    page.Resize(501);
+    EXPECT_EQ(page.Item().text(), "A" + Mark("nn") + "a");
+
+    page.Page().setParent(&holder);
+    page.Item().OnSearchTag("an");
+    EXPECT_EQ(page.Item().text(), Mark("An") + "na");
+}
+
+}  // namespace
