@@ -1,0 +1,58 @@
+#pragma once
+
+#include "presentation/widgets/ICentralElement.h"
+#include "settings/SaveFileInfo.h"
+
+#include <QImage>
+#include <QMargins>
+#include <QSize>
+#include <QWidget>
+
+class QPushButton;
+
+namespace userinfo::ui {
+
+// The profile picture on top of the page: a centred square of the picture,
+// scaled and optionally clipped to a circle, with a "Save..." button over its
+// lower right corner and the view's export button beside it.
+class ImageWidget : public QWidget, public ICentralElement {
+    Q_OBJECT
+
+public:
+    // A width below 1 or a height of 0 or less keeps the picture's own size.
+    // The export button, if any, becomes a child of this widget.
+    ImageWidget(QWidget* parent, const QImage* picture, const QString& name, bool clipToEllipse, int width, int height,
+        bool showSaveButton, QWidget* exportButton);
+
+    // Only the left margin is used: the Save button's offset from the
+    // picture's right edge.
+    void SetButtonMargins(const QMargins& margins) { m_buttonMargins = margins; }
+
+    QRect ImageRect() const override;
+    QWidget* Widget() const override { return const_cast<ImageWidget*>(this); }
+
+    // Writes the source picture in the format of the chosen filter; a file
+    // name without that extension gets it. A failed write is logged and
+    // reported to the user.
+    void SavePictureTo(const QString& fileName, const QString& selectedFilter);
+
+public slots:
+    void RebuildLayout();
+    void SavePicture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_clipToEllipse;
+    QSize m_pictureSize;
+    QImage m_displayed;
+    QImage m_source;
+    QPushButton* m_saveButton = nullptr;
+    QMargins m_buttonMargins;
+    QString m_name;
+    QWidget* m_exportButton;
+    cmn::SaveFileInfo m_saveFileInfo;
+};
+
+}  // namespace userinfo::ui

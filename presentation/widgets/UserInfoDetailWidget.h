@@ -1,0 +1,62 @@
+#pragma once
+
+#include "profile/UserInfoDetailBase.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLayout;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace userinfo::ui {
+
+class FluidFormLayout;
+
+// The scrolling page of the profile: the avatar centred on top, then one
+// caption/value row per field that has a value. The detail walk fills it
+// once through the sink operations.
+class UserInfoDetailWidget : public QWidget, public UserInfoDetailBase {
+    Q_OBJECT
+
+public:
+    explicit UserInfoDetailWidget(QWidget* parent);
+    ~UserInfoDetailWidget() override;
+
+protected:
+    void AddEmails(const std::vector<UserInfoView::Email>& emails) override;
+    void AddPlacesLived(const std::vector<UserInfoView::Place>& places) override;
+    void InsertImage(
+        const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context) override;
+    void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
+        bool bold) override;
+    void AddText(const QString& label, const QString& text) override;
+    void AddSpacer(int height, bool add) override;
+    bool IsLastRowSpacer() const override;
+
+private:
+    // One line of a list cell.
+    struct ListEntry {
+        QString text;
+        QString link;
+        bool bold;
+    };
+
+    void SetupForm();
+    // Adds the row when both halves exist, else deletes whichever exists.
+    void AppendRowOrDiscard(QLayout* caption, QLayout* value);
+
+    QLayout* CreateCaptionCell(const QString& caption);
+    QLayout* CreateValueCell(const QString& value, const QString& link, const QString& iconPath, bool bold);
+    QLayout* CreateListCell(const std::vector<ListEntry>& entries);
+    QLayout* CreateTextCell(const QString& text);
+    QWidget* CreateLinkLabel(const QString& text, const QString& link, bool bold);
+
+    QHBoxLayout* layoutUserInfoDetailWidget = nullptr;
+    QVBoxLayout* layoutDetails = nullptr;
+    QScrollArea* scrollAreaUserInfo = nullptr;
+    QWidget* scrollAreaWidgetUserInfo = nullptr;
+    FluidFormLayout* m_form = nullptr;
+};
+
+}  // namespace userinfo::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "export/IExportButtonWidget.h"
+#include "framework/CategoryViewBase.h"
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace userinfo {
+class IUserInfoPresenter;
+}
+
+namespace userinfo::ui {
+
+class UserInfoDetailWidget;
+
+// The category view of the profile: the detail page, filled once from the
+// presenter's record, with the export button under the avatar.
+class UserInfoWidget : public core::CategoryViewBase, public pluginGui::IExportButtonWidget {
+    Q_OBJECT
+    Q_INTERFACES(pluginGui::IExportButtonWidget)
+
+public:
+    UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent);
+
+    void BeforeHandOver() override { }
+    pluginGui::ExportButton* GetExportButton() override { return m_exportButton; }
+
+protected:
+    void DoAboutToShutdown() override;
+
+private:
+    void SetupForm();
+
+    IUserInfoPresenter* m_presenter;
+    QHBoxLayout* layoutUserInfoWidgetMain = nullptr;
+    QVBoxLayout* layoutUserInfoWidget = nullptr;
+    UserInfoDetailWidget* m_detailWidget = nullptr;
+    pluginGui::ExportButton* m_exportButton = nullptr;
+};
+
+}  // namespace userinfo::ui

@@ -1,0 +1,237 @@
+#include "presentation/widgets/UserInfoDetailWidget.h"
+
+#include "presentation/widgets/ElideHyperLabel.h"
+#include "presentation/widgets/FluidFormLayout.h"
+#include "presentation/widgets/HighLitedTextEdit.h"
+#include "presentation/widgets/ImageWidget.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using userinfo::UserInfoView;
+using userinfo::ui::FluidFormLayout;
+using userinfo::ui::ImageWidget;
+using userinfo::ui::UserInfoDetailWidget;
+
+// Opens the sink operations that the walk calls, to drive them one by one.
+class DetailWidget : public UserInfoDetailWidget {
+public:
+    DetailWidget()
+        : UserInfoDetailWidget(nullptr)
+    {
+    }
+    using UserInfoDetailWidget::AddPlacesLived;
+    using UserInfoDetailWidget::AddRow;
+    using UserInfoDetailWidget::AddSpacer;
+    using UserInfoDetailWidget::IsLastRowSpacer;
+
+    FluidFormLayout* Form() const
+    {
+        return qobject_cast<FluidFormLayout*>(findChild<QWidget*>("scrollAreaWidgetUserInfo")->layout());
+    }
+};
+
+// Every eliding label of a cell, in order, with its full text.
+QStringList CellTexts(QLayoutItem* item)
+{
+    QStringList texts;
+    if (!item || !item->layout())
+        return texts;
+    QLayout* layout = item->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* child = layout->itemAt(i);
+        if (auto* label = dynamic_cast<viewers::gui::ElideLabel*>(child->widget()))
+            texts << label->FullText();
+        else if (auto* edit = qobject_cast<pluginGui::HighLitedTextEdit*>(child->widget()))
+            texts << edit->toPlainText();
+        else if (child->layout())
+            texts << CellTexts(child);
+    }
+    return texts;
+}
+
+bool IsSpaceRow(const FluidFormLayout& form, int row)
+{
+    const auto [caption, value] = form.ItemsAtRow(row);
+    return caption && value && value->layout() && value->layout()->objectName() == "SPACE_PLACEHOLDER";
+}
+
+// The rows as "caption = value; value" lines, "<space 22>" for space rows.
+QStringList Rows(const FluidFormLayout& form)
+{
+    QStringList rows;
+    for (int row = 0; row < form.RowCount(); ++row) {
+        const auto [caption, value] = form.ItemsAtRow(row);
+        if (IsSpaceRow(form, row))
+            rows << QString("<space %1>").arg(value->layout()->itemAt(0)->sizeHint().height());
+        else
+            rows << CellTexts(caption).join("; ") + " = " + CellTexts(value).join("; ");
+    }
+    return rows;
+}
+
+ImageWidget* Avatar(const QWidget& page)
+{
+    return page.findChild<ImageWidget*>();
+}
+
+TEST(UserInfoDetailWidgetTest, RecordBecomesRowsInTheWalksOrder)
+{
+    UserInfoView record;
+    record.id = "42";
+    record.displayName = "Anna Joanna";
+    record.emails = { { "home", "anna@example.org" }, { "work", "" }, { "other", "aj@example.com" } };
+    record.placesLived = { { "Szeged", true } };
+    record.url = "https://profiles.example.com/42";
+    record.aboutMe = "Line one\nLine two";
+
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    EXPECT_EQ(Rows(*page.Form()),
+        QStringList({ "Display name: = Anna Joanna", "ID: = 42", "E-mails: = anna@example.org; aj@example.com",
+            "<space 22>", "Places lived: = Szeged", "<space 22>", "Profile: = https://profiles.example.com/42",
+            "Verified account: = No", "Is G+ account: = No", "About user: = Line one\nLine two" }));
+    ASSERT_NE(Avatar(page), nullptr);
+}
+
+TEST(UserInfoDetailWidgetTest, EmptyRecordShowsTheDefaultPictureAndTheYesNoRows)
+{
+    const UserInfoView empty;
+    DetailWidget page;
+    page.Fill(&empty, nullptr);
+    EXPECT_EQ(Rows(*page.Form()), QStringList({ "Verified account: = No", "Is G+ account: = No" }));
+    ImageWidget* avatar = Avatar(page);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->ImageRect(), QRect(0, 0, 220, 220));
+}
+
+TEST(UserInfoDetailWidgetTest, UndecodableAvatarShowsTheDefaultPictureWithoutSave)
+{
+    const QImage placeholder(":/Resources/images/default-photo.png");
+    ASSERT_FALSE(placeholder.isNull());
+    const QImage expected = placeholder.scaled(220, 220, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        bool isDefault;
+    };
+    const Case cases[] = {
+        { "corrupt bytes", { '\x89', 'P', 'N', 'G', 'x', 'y' }, false },
+        { "no bytes", {}, false },
+        { "default avatar flag", {}, true },
+    };
+    for (const Case& c : cases) {
+        UserInfoView record;
+        record.avatar = c.bytes;
+        record.avatarIsDefault = c.isDefault;
+        DetailWidget page;
+        page.Fill(&record, nullptr);
+        ImageWidget* avatar = Avatar(page);
+        ASSERT_NE(avatar, nullptr) << c.name;
+        const QImage shown = avatar->grab(QRect(40, 0, 220, 220)).toImage().convertToFormat(expected.format());
+        // The centre of the placeholder, clipped to the circle.
+        EXPECT_EQ(shown.pixel(110, 110), expected.pixel(110, 110)) << c.name;
+        const auto* save = avatar->findChild<QPushButton*>();
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->isHidden()) << c.name << ": the placeholder is no evidence to save";
+    }
+}
+
+TEST(UserInfoDetailWidgetTest, DecodedAvatarOffersSave)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    UserInfoView record;
+    record.avatar.assign(png.begin(), png.end());
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    const auto* save = Avatar(page)->findChild<QPushButton*>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isHidden());
+}
+
+TEST(UserInfoDetailWidgetTest, PlacesGetOneSpaceAboveAndOneBelow)
+{
+    const std::vector<UserInfoView::Place> places = { { "Pécs", false } };
+
+    DetailWidget afterRow;
+    EXPECT_FALSE(afterRow.IsLastRowSpacer());
+    afterRow.AddRow("Name:", "x", {}, {}, false);
+    EXPECT_FALSE(afterRow.IsLastRowSpacer());
+    afterRow.AddPlacesLived(places);
+    EXPECT_EQ(Rows(*afterRow.Form()), QStringList({ "Name: = x", "<space 22>", "Places lived: = Pécs", "<space 22>" }));
+    EXPECT_TRUE(afterRow.IsLastRowSpacer());
+
+    DetailWidget afterSpace;
+    afterSpace.AddSpacer(9, true);
+    afterSpace.AddSpacer(5, false);
+    afterSpace.AddPlacesLived(places);
+    EXPECT_EQ(Rows(*afterSpace.Form()), QStringList({ "<space 9>", "Places lived: = Pécs", "<space 22>" }));
+
+    DetailWidget none;
+    none.AddPlacesLived({});
+    EXPECT_EQ(none.Form()->RowCount(), 0);
+}
+
+TEST(UserInfoDetailWidgetTest, EmptyValuesGiveNoRow)
+{
+    DetailWidget page;
+    page.AddRow("Name:", "", {}, {}, false);
+    page.AddRow("", "value without caption", {}, {}, false);
+    EXPECT_EQ(page.Form()->RowCount(), 0);
+}
+
+TEST(UserInfoDetailWidgetTest, DocumentTextNeverBecomesMarkup)
+{
+    DetailWidget page;
+    page.AddRow("Name:", "<b>x</b>", "example.com/\" onclick=\"y", {}, true);
+    page.resize(900, 600);
+    page.show();
+    QCoreApplication::processEvents();
+
+    const auto labels = page.findChildren<pluginGui::ElideHyperLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    const pluginGui::ElideHyperLabel* value = labels[0];
+    EXPECT_EQ(value->property("font_bold").toString(), "true");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(value->text()).toPlainText(), "<b>x</b>");
+    EXPECT_TRUE(value->text().contains("href=\"http://example.com/&quot; onclick=&quot;y\""))
+        << value->text().toStdString();
+}
+
+TEST(UserInfoDetailWidgetTest, CaptionsFollowTheInstalledCatalogue)
+{
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translation_ru"));
+    const QString expected = russian.translate("cmn", "E-mails:");
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_NE(expected, "E-mails:");
+    QCoreApplication::installTranslator(&russian);
+
+    UserInfoView record;
+    record.displayName = "Anna";
+    record.emails = { { "home", "anna@example.org" } };
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    QCoreApplication::removeTranslator(&russian);
+
+    const QStringList rows = Rows(*page.Form());
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], russian.translate("cmn", "Display name:") + " = Anna");
+    EXPECT_EQ(rows[1], expected + " = anna@example.org");
+}
+
+}  // namespace
