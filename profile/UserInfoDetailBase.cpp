@@ -1,27 +1,20 @@
 #include "profile/UserInfoDetailBase.h"
 
-#include <QCoreApplication>
+#include "common/Translation.h"
 
 namespace userinfo {
 namespace {
+
+using cmn::Tr;
+using cmn::TrUtf8;
 
 constexpr int kPictureSize = 220;
 constexpr int kSectionSpacing = 22;
 constexpr int kOrganizationSpacing = 9;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("cmn", text);
-}
-
 QString YesNo(bool value)
 {
     return value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
-}
-
-std::string TrUtf8(const char* text)
-{
-    return Tr(text).toStdString();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "profile/DocumentAccess.h"
 #include "profile/SocialLink.h"
 
-#include <QCoreApplication>
+#include "common/Translation.h"
 
 namespace google::userinfo::details {
 namespace {
@@ -15,11 +15,6 @@ using cmn::xml::ReadChildBool;
 using cmn::xml::ReadChildInt64;
 using cmn::xml::ReadChildText;
 using ::userinfo::UserInfo;
-
-std::string Translated(const char* text)
-{
-    return QCoreApplication::translate("cmn", text).toStdString();
-}
 
 // Calls the function for each child element of the named container, if any.
 template <typename Function> void ForEachEntry(const TiXmlElement& profile, const char* container, Function function)
@@ -56,9 +51,9 @@ void ExtractUrls(const TiXmlElement& profile, UserInfo& record)
         const TiXmlElement* type = FindChildElement(&entry, "Type");
         if (!type)
             return;
-        UserInfo::Link link { ReadChildText(&entry, "Label", Translated(QT_TRANSLATE_NOOP("cmn", "No Name"))),
+        UserInfo::Link link { ReadChildText(&entry, "Label", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Name"))),
             cmn::xml::GetElementText(type),
-            ReadChildText(&entry, "Value", Translated(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
+            ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
         const bool social = link.type == "otherProfile" || ::userinfo::IsSocialLink(link.value);
         (social ? record.socialProfiles : record.links).push_back(std::move(link));
     });
@@ -71,7 +66,7 @@ void ExtractEmails(const TiXmlElement& profile, UserInfo& record)
         if (!type)
             return;
         UserInfo::Email email { cmn::xml::GetElementText(type),
-            ReadChildText(&entry, "Value", Translated(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
+            ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
         if (email.type == "account")
             record.primaryEmail = std::move(email);
         else
@@ -96,7 +91,7 @@ void ExtractOrganizations(const TiXmlElement& profile, UserInfo& record)
 void ExtractPlacesLived(const TiXmlElement& profile, UserInfo& record)
 {
     ForEachEntry(profile, "PlacesLived", [&record](const TiXmlElement& entry) {
-        record.placesLived.push_back({ ReadChildText(&entry, "Value", Translated(QT_TRANSLATE_NOOP("cmn", "No Value"))),
+        record.placesLived.push_back({ ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))),
             ReadChildBool(&entry, "Primary", false) });
     });
 }
@@ -112,7 +107,7 @@ void ExtractSocialCounters(const TiXmlElement& profile, UserInfo& record)
     const auto addCounter = [&](const char* element, const char* label) {
         const std::int64_t count = ReadChildInt64(&profile, element, 0);
         if (count > 0)
-            record.counters.push_back({ Translated(label), count });
+            record.counters.push_back({ cmn::TrUtf8(label), count });
     };
     addCounter("PlusOneCount", QT_TRANSLATE_NOOP("cmn", "Plus One (+1)"));
     addCounter("CircledByCount", QT_TRANSLATE_NOOP("cmn", "In Circles"));
