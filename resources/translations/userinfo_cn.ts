@@ -1,0 +1,549 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>cmn</name>
+    <message>
+        <source>Error occurred while parsing the %1 data.</source>
+        <translation>解析 %1 数据时出错。</translation>
+    </message>
+    <message>
+        <source>Out of memory. The %1 plugin could not be parsed.</source>
+        <translation>内存不足。无法解析 %1 插件。</translation>
+    </message>
+    <message>
+        <source>Error occurred while parsing %1.</source>
+        <translation>解析 %1 时出错。</translation>
+    </message>
+    <message>
+        <source>Parsing %1 started.</source>
+        <translation>开始解析 %1。</translation>
+    </message>
+    <message>
+        <source>%1 records extracted.</source>
+        <translation>已提取 %1 条记录。</translation>
+    </message>
+    <message>
+        <source>Error occurred while creating view %1.</source>
+        <translation>创建视图 %1 时出错。</translation>
+    </message>
+    <message>
+        <source>Error occurred while getting category size %1.</source>
+        <translation>获取类别 %1 的大小时出错。</translation>
+    </message>
+    <message>
+        <source> Unable to recognize category</source>
+        <translation> 无法识别类别</translation>
+    </message>
+    <message>
+        <source>Unable to read database version from manifest.</source>
+        <translation>无法从清单中读取数据库版本。</translation>
+    </message>
+    <message>
+        <source>Category data corrupted - unable to read database version.</source>
+        <translation>类别数据已损坏 - 无法读取数据库版本。</translation>
+    </message>
+    <message>
+        <source>Requested version of database is not supported.</source>
+        <translation>不支持所请求的数据库版本。</translation>
+    </message>
+    <message>
+        <source>Invalid version identifier set.</source>
+        <translation>设置的版本标识符无效。</translation>
+    </message>
+    <message>
+        <source>Database file path is not present in manifest</source>
+        <translation>清单中缺少数据库文件路径</translation>
+    </message>
+    <message>
+        <source>Database file path leaves the download folder.</source>
+        <translation>数据库文件路径超出了下载文件夹。</translation>
+    </message>
+    <message>
+        <source>Manifest file is corrupted or there is no data present in backup.</source>
+        <translation>清单文件已损坏，或备份中没有数据。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file %1</source>
+        <translation>无法读取文件 %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert string to number</source>
+        <translation>无法将字符串转换为数字</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Display name:</source>
+        <translation>显示名称:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名字:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓氏:</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>昵称:</translation>
+    </message>
+    <message>
+        <source>Account type:</source>
+        <translation>账户类型:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Birthday:</source>
+        <translation>生日:</translation>
+    </message>
+    <message>
+        <source>Relationship status:</source>
+        <translation>感情状况:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>域:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性别:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>个人资料:</translation>
+    </message>
+    <message>
+        <source>Social profile:</source>
+        <translation>社交网络资料:</translation>
+    </message>
+    <message>
+        <source>Occupation:</source>
+        <translation>职业:</translation>
+    </message>
+    <message>
+        <source>Bragging rights:</source>
+        <translation>值得骄傲的事:</translation>
+    </message>
+    <message>
+        <source>Tag line:</source>
+        <translation>个人标语:</translation>
+    </message>
+    <message>
+        <source>Verified account:</source>
+        <translation>已验证账户:</translation>
+    </message>
+    <message>
+        <source>Is G+ account:</source>
+        <translation>G+ 账户:</translation>
+    </message>
+    <message>
+        <source>Skills:</source>
+        <translation>技能:</translation>
+    </message>
+    <message>
+        <source>About user:</source>
+        <translation>关于用户:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2</source>
+        <translation>%1 至 %2 之间</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>链接:</translation>
+    </message>
+    <message>
+        <source>Organization name:</source>
+        <translation>组织名称:</translation>
+    </message>
+    <message>
+        <source>Organization title:</source>
+        <translation>组织职位:</translation>
+    </message>
+    <message>
+        <source>Organization type:</source>
+        <translation>组织类型:</translation>
+    </message>
+    <message>
+        <source>Organization start date:</source>
+        <translation>组织开始日期:</translation>
+    </message>
+    <message>
+        <source>Organization end date:</source>
+        <translation>组织结束日期:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>E-mails</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Places lived</source>
+        <translation>居住过的地方</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Default avatar</source>
+        <translation>默认头像</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>个人资料</translation>
+    </message>
+    <message>
+        <source>UserInfo database is corrupted.</source>
+        <translation>UserInfo 数据库已损坏。</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>无名称</translation>
+    </message>
+    <message>
+        <source>No Value</source>
+        <translation>无值</translation>
+    </message>
+    <message>
+        <source>Plus One (+1)</source>
+        <translation>加一 (+1)</translation>
+    </message>
+    <message>
+        <source>In Circles</source>
+        <translation>在圈子中</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>没有错误</translation>
+    </message>
+    <message>
+        <source>Unspecified error</source>
+        <translation>未指定的错误</translation>
+    </message>
+    <message>
+        <source>Invalid parameter</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>文件格式无效</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>数据无效</translation>
+    </message>
+    <message>
+        <source>File is not encrypted</source>
+        <translation>文件未加密</translation>
+    </message>
+    <message>
+        <source>Unable to allocate memory</source>
+        <translation>无法分配内存</translation>
+    </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>The specified authentication method has failed. Please check that you have entered correct credentials or authentication token.</source>
+        <translation>指定的身份验证方法失败。请检查您输入的凭据或身份验证令牌是否正确。</translation>
+    </message>
+    <message>
+        <source>File is encrypted</source>
+        <translation>文件已加密</translation>
+    </message>
+    <message>
+        <source>Item is not found</source>
+        <translation>未找到项目</translation>
+    </message>
+    <message>
+        <source>The file download link has expired. This could have been caused by your PC entering sleep mode. Please try downloading again.</source>
+        <translation>文件下载链接已过期。这可能是由于您的电脑进入了睡眠模式。请重新尝试下载。</translation>
+    </message>
+    <message>
+        <source>Backup is not found</source>
+        <translation>未找到备份</translation>
+    </message>
+    <message>
+        <source>Not all selected categories were downloaded</source>
+        <translation>并非所有选定的类别都已下载</translation>
+    </message>
+    <message>
+        <source>Unexpected backup type</source>
+        <translation>意外的备份类型</translation>
+    </message>
+    <message>
+        <source>Backup format is not supported by Lockerscope</source>
+        <translation>Lockerscope 不支持该备份格式</translation>
+    </message>
+    <message>
+        <source>Internal KSTR error</source>
+        <translation>KSTR 内部错误</translation>
+    </message>
+    <message>
+        <source>Manifest.mbdb is not found.</source>
+        <translation>未找到 Manifest.mbdb。</translation>
+    </message>
+    <message>
+        <source>The manifest.plist file cannot be read: it is corrupt, or the backup was decrypted by a version of the decryption tool below 3.0. Please select a different backup.</source>
+        <translation>无法读取 manifest.plist 文件：该文件已损坏，或备份是用低于 3.0 版本的解密工具解密的。请选择其他备份。</translation>
+    </message>
+    <message>
+        <source>Invalid verification code</source>
+        <translation>验证码无效</translation>
+    </message>
+    <message>
+        <source>Too many verification attemps has been performed</source>
+        <translation>验证尝试次数过多</translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Unable to create file or directory (or not enough free disk space)</source>
+        <translation>无法创建文件或目录（或磁盘可用空间不足）</translation>
+    </message>
+    <message>
+        <source>Unable to read file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Unable to write file</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Unable to load file</source>
+        <translation>无法加载文件</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>File copying failed</source>
+        <translation>文件复制失败</translation>
+    </message>
+    <message>
+        <source>There is no free space left on the device</source>
+        <translation>设备上没有剩余可用空间</translation>
+    </message>
+    <message>
+        <source>File is skipped</source>
+        <translation>已跳过文件</translation>
+    </message>
+    <message>
+        <source>The destination path is not valid.</source>
+        <translation>目标路径无效。</translation>
+    </message>
+    <message>
+        <source>Thread is running</source>
+        <translation>线程正在运行</translation>
+    </message>
+    <message>
+        <source>Thread is not running</source>
+        <translation>线程未运行</translation>
+    </message>
+    <message>
+        <source>Unable to create thread</source>
+        <translation>无法创建线程</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open backup: Read manifest error</source>
+        <translation>无法打开备份：读取清单出错</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open backup: Parsing Manifest.mbdb error occur</source>
+        <translation>无法打开备份：解析 Manifest.mbdb 时出错</translation>
+    </message>
+    <message>
+        <source>Not enough permissions to access this file</source>
+        <translation>没有足够的权限访问此文件</translation>
+    </message>
+    <message>
+        <source>Not enough permissions to access this folder</source>
+        <translation>没有足够的权限访问此文件夹</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create directory</source>
+        <translation>无法创建目录</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Proxy settings are invalid</source>
+        <translation>代理设置无效</translation>
+    </message>
+    <message>
+        <source>This feature requires &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#35AAEC;&quot;&gt;iCloud for Windows&lt;/span&gt;&lt;/a&gt; ver. 4.0 or later to be installed.</source>
+        <translation>此功能需要安装 4.0 或更高版本的 &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#35AAEC;&quot;&gt;Windows 版 iCloud&lt;/span&gt;&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <source>This AppleID is not configured to use iCloud Drive. Before signing in, please enable using iCloud Drive for this account at</source>
+        <translation>此 Apple ID 未配置为使用 iCloud 云盘。登录前，请为此账户启用 iCloud 云盘，网址为</translation>
+    </message>
+    <message>
+        <source>The operation has been cancelled by user.</source>
+        <translation>操作已被用户取消。</translation>
+    </message>
+    <message>
+        <source>An error occurred while working with SQL database.</source>
+        <translation>使用 SQL 数据库时出错。</translation>
+    </message>
+    <message>
+        <source>Wrong response format</source>
+        <translation>响应格式错误</translation>
+    </message>
+    <message>
+        <source>Unexpected response format</source>
+        <translation>意外的响应格式</translation>
+    </message>
+    <message>
+        <source>Unexpected internal error occurred. Please contact technical support.</source>
+        <translation>发生意外的内部错误。请联系技术支持。</translation>
+    </message>
+    <message>
+        <source>No response content</source>
+        <translation>响应无内容</translation>
+    </message>
+    <message>
+        <source>Network can not be initialized</source>
+        <translation>无法初始化网络</translation>
+    </message>
+    <message>
+        <source>Unable to download data</source>
+        <translation>无法下载数据</translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>Error downloading data. Please contact technical support.</source>
+        <translation>下载数据时出错。请联系技术支持。</translation>
+    </message>
+    <message>
+        <source>Apple MobileMe or iCloud error</source>
+        <translation>Apple MobileMe 或 iCloud 错误</translation>
+    </message>
+    <message>
+        <source>Unexpected error: %1. Please contact our development team.</source>
+        <translation>意外错误：%1。请联系我们的开发团队。</translation>
+    </message>
+    <message>
+        <source>File does not exist: %1</source>
+        <translation>文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t check if file exist</source>
+        <translation>无法检查文件是否存在</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file: not enought free space %1</source>
+        <translation>无法打开文件：可用空间不足 %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file: file does not exist %1</source>
+        <translation>无法打开文件：文件不存在 %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>E-mails:</source>
+        <translation>电子邮件:</translation>
+    </message>
+    <message>
+        <source>Places lived:</source>
+        <translation>居住过的地方:</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>All...</source>
+        <translation>全部...</translation>
+    </message>
+    <message>
+        <source>Filtered...</source>
+        <translation>已筛选...</translation>
+    </message>
+    <message>
+        <source>Selected...</source>
+        <translation>已选择...</translation>
+    </message>
+    <message>
+        <source>Filtered dictionary...</source>
+        <translation>已筛选的词典...</translation>
+    </message>
+    <message>
+        <source>Excel file</source>
+        <translation>Excel 文件</translation>
+    </message>
+</context>
+<context>
+    <name>userinfo::ui::ImageWidget</name>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Select folder for saving</source>
+        <translation>选择保存文件夹</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>无法将图片保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>pluginGui::ElideHyperLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>复制链接地址</translation>
+    </message>
+</context>
+</TS>
