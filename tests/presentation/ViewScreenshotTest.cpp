@@ -57,6 +57,8 @@ protected:
         ASSERT_NE(m_image, nullptr);
         m_content = m_view.findChild<QWidget*>(QStringLiteral("scrollAreaWidgetUserInfo"));
         ASSERT_NE(m_content, nullptr);
+        // The whole page, also what lies below the window's fold.
+        m_content->grab().save(QStringLiteral(ARTIFACT_DIR "/page.png"));
     }
 
     // The picture's square in window coordinates.
