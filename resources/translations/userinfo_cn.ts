@@ -511,6 +511,21 @@
         <source>Excel file</source>
         <translation>Excel 文件</translation>
     </message>
+    <message>
+        <source>User Info</source>
+        <translation>用户信息</translation>
+    </message>
+</context>
+<context>
+    <name>pluginGui::ElideHyperLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>复制链接地址</translation>
+    </message>
 </context>
 <context>
     <name>userinfo::ui::ImageWidget</name>
@@ -520,7 +535,7 @@
     </message>
     <message>
         <source>Image</source>
-        <translation>图片</translation>
+        <translation type="vanished">图片</translation>
     </message>
     <message>
         <source>Select folder for saving</source>
@@ -533,17 +548,6 @@
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
-    </message>
-</context>
-<context>
-    <name>pluginGui::ElideHyperLabel</name>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Copy Link Location</source>
-        <translation>复制链接地址</translation>
     </message>
 </context>
 </TS>

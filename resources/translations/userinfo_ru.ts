@@ -511,6 +511,21 @@
         <source>Excel file</source>
         <translation>Файл Excel</translation>
     </message>
+    <message>
+        <source>User Info</source>
+        <translation>Сведения о пользователе</translation>
+    </message>
+</context>
+<context>
+    <name>pluginGui::ElideHyperLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>Копировать адрес ссылки</translation>
+    </message>
 </context>
 <context>
     <name>userinfo::ui::ImageWidget</name>
@@ -520,7 +535,7 @@
     </message>
     <message>
         <source>Image</source>
-        <translation>Изображение</translation>
+        <translation type="vanished">Изображение</translation>
     </message>
     <message>
         <source>Select folder for saving</source>
@@ -533,17 +548,6 @@
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Не удалось сохранить изображение в %1.</translation>
-    </message>
-</context>
-<context>
-    <name>pluginGui::ElideHyperLabel</name>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Copy Link Location</source>
-        <translation>Копировать адрес ссылки</translation>
     </message>
 </context>
 </TS>
