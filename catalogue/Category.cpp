@@ -19,7 +19,7 @@ struct CategoryEntry {
 };
 
 const CategoryEntry kCategories[] = {
-    { Category::UserInfo, "UserInfo", "User Info", "1" },
+    { Category::UserInfo, "UserInfo", QT_TRANSLATE_NOOP("cmn", "User Info"), "1" },
     { Category::Dashboard, "Dashboard", "Dashboard", "1" },
     { Category::Messages, "Messages", "Chats", "1" },
     { Category::Contacts, "Contacts", "Contacts", "1" },

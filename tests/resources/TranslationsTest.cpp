@@ -1,5 +1,5 @@
 #include "tests/resources/TranslationCatalogue.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QRegularExpression>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 #include "settings/LanguageSuffix.h"
 
 #include "settings/SettingsManager.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "tests/settings/FakeSecretStore.h"
 #include "tests/settings/IniFile.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/settings/RecordingSettingsManager.h"
 #include "tests/support/LogCapture.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/settings/FakeSecretStore.h"
 #include "tests/settings/IniFile.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

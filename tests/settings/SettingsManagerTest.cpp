@@ -1,7 +1,7 @@
 #include "settings/SettingsManager.h"
 
 #include "tests/settings/IniFile.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "settings/SettingsManager.h"
 #include "tests/settings/FakeSecretStore.h"
 #include "tests/settings/IniFile.h"
-#include "tests/settings/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QSettings>
 #include <QStringList>
