@@ -13,19 +13,27 @@ namespace {
 // The mark around a match; %1 is the match.
 const QString kMatchFormat = QString("<span style=\" background: ") + "#FFF100" + ";\">%1</span>";
 
-// The escaped text with every case-insensitive occurrence of the escaped
-// search wrapped in the match format, each in its own letter case.
+// The text escaped for rich text, with every case-insensitive occurrence of
+// the search wrapped in the match format, each in its own letter case.
+// Matching runs on the text itself, so that a search can never match inside
+// an escape sequence.
 QString Highlight(const QString& text, const QString& search)
 {
-    QString result = text.toHtmlEscaped();
-    const QString escapedSearch = search.toHtmlEscaped();
-    int position = result.indexOf(escapedSearch, 0, Qt::CaseInsensitive);
-    while (position >= 0) {
-        const QString marked = kMatchFormat.arg(result.mid(position, escapedSearch.length()));
-        result.replace(position, escapedSearch.length(), marked);
-        position = result.indexOf(escapedSearch, position + marked.length(), Qt::CaseInsensitive);
+    QString result;
+    int from = 0;
+    for (int position = text.indexOf(search, 0, Qt::CaseInsensitive); position >= 0;
+         position = text.indexOf(search, from, Qt::CaseInsensitive)) {
+        result += text.mid(from, position - from).toHtmlEscaped();
+        result += kMatchFormat.arg(text.mid(position, search.length()).toHtmlEscaped());
+        from = position + search.length();
     }
-    return result;
+    return result + text.mid(from).toHtmlEscaped();
+}
+
+// Rich text that keeps the text's blanks as they are.
+QString KeepingBlanks(const QString& html)
+{
+    return QStringLiteral("<span style=\"white-space:pre\">") + html + QStringLiteral("</span>");
 }
 
 }  // namespace
@@ -54,11 +62,11 @@ QString HighLitedElidedLabel::Decorate(const QString& text) const
 {
     try {
         if (!m_searchText.isEmpty() && text.contains(m_searchText, Qt::CaseInsensitive))
-            return Highlight(text, m_searchText);
+            return KeepingBlanks(Highlight(text, m_searchText));
     } catch (const std::exception& e) {
         LOG_AT(plog::error, "pluginGui::HighLitedElidedLabel::GetFullText", __LINE__) << e.what();
     }
-    return text.toHtmlEscaped();
+    return KeepingBlanks(text.toHtmlEscaped());
 }
 
 }  // namespace pluginGui

@@ -71,7 +71,7 @@ TEST(ElideHyperLabelTest, AnchorWrapsTheEscapedTextAndLink)
 
     EXPECT_EQ(page.Item().text(),
         "<a href=\"http://a.b/?q=&quot;x&quot; onmouseover=&quot;y&quot;&amp;z\"  style=\"color: #1A75BC; "
-        "text-decoration: none;\">&lt;b&gt;x&lt;/b&gt;</a>");
+        "text-decoration: none;\"><span style=\"white-space:pre\">&lt;b&gt;x&lt;/b&gt;</span></a>");
     EXPECT_EQ(ShownLink(page.Item().text()),
         std::make_pair(QString("<b>x</b>"), QString("http://a.b/?q=\"x\" onmouseover=\"y\"&z")));
 }
@@ -83,7 +83,9 @@ TEST(ElideHyperLabelTest, MarkingGoesInsideTheAnchor)
     page.Item().SetLink("x.org", "<a href=\"%1\">");
     page.Item().OnSearchTag("nn");
     page.Resize(500);
-    EXPECT_EQ(page.Item().text(), "<a href=\"http://x.org\">A<span style=\" background: #FFF100;\">nn</span>a</a>");
+    EXPECT_EQ(page.Item().text(),
+        "<a href=\"http://x.org\"><span style=\"white-space:pre\">A<span style=\" background: "
+        "#FFF100;\">nn</span>a</span></a>");
 }
 
 TEST(ElideHyperLabelTest, EmptyUrlLeavesPlainEscapedTextWithAMenu)
@@ -92,7 +94,7 @@ TEST(ElideHyperLabelTest, EmptyUrlLeavesPlainEscapedTextWithAMenu)
     page.Item().SetText("<i>Paris</i>", true);
     page.Item().SetLink("", kAnchor);
     page.Resize(500);
-    EXPECT_EQ(page.Item().text(), "&lt;i&gt;Paris&lt;/i&gt;");
+    EXPECT_EQ(page.Item().text(), "<span style=\"white-space:pre\">&lt;i&gt;Paris&lt;/i&gt;</span>");
     EXPECT_TRUE(page.Item().Link().isEmpty());
     EXPECT_EQ(page.Item().contextMenuPolicy(), Qt::CustomContextMenu);
 }

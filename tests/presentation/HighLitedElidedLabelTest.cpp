@@ -14,6 +14,12 @@ QString Mark(const QString& match)
     return "<span style=\" background: #FFF100;\">" + match + "</span>";
 }
 
+// What the label displays for the given escaped and marked text.
+QString Shown(const QString& html)
+{
+    return "<span style=\"white-space:pre\">" + html + "</span>";
+}
+
 QString Rendered(const QString& html)
 {
     QTextDocument document;
@@ -21,7 +27,7 @@ QString Rendered(const QString& html)
     return document.toPlainText();
 }
 
-TEST(HighLitedElidedLabelTest, MarksEveryMatchOfTheEscapedSearch)
+TEST(HighLitedElidedLabelTest, MarksEveryMatchAndEscapesTheRest)
 {
     const struct {
         const char* text;
@@ -34,6 +40,10 @@ TEST(HighLitedElidedLabelTest, MarksEveryMatchOfTheEscapedSearch)
         { "a<b>c", "<i>", "a&lt;b&gt;c" },
         { "<b>x</b>", "", "&lt;b&gt;x&lt;/b&gt;" },
         { "Tom & Jerry", "m & j", "To" + Mark("m &amp; J") + "erry" },
+        // Never inside an escape sequence, and blanks stay as they are.
+        { "a<b", "lt", "a&lt;b" },
+        { "x &amp; y", "amp", "x &amp;" + Mark("amp") + "; y" },
+        { "two  blanks", "", "two  blanks" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,7 +52,7 @@ TEST(HighLitedElidedLabelTest, MarksEveryMatchOfTheEscapedSearch)
         page.Item().OnSearchTag(c.search);
         page.Resize(500);
         EXPECT_EQ(page.Item().textFormat(), Qt::RichText);
-        EXPECT_EQ(page.Item().text(), c.expected);
+        EXPECT_EQ(page.Item().text(), Shown(c.expected));
         EXPECT_EQ(Rendered(page.Item().text()), c.text);
     }
 }
@@ -51,7 +61,7 @@ TEST(HighLitedElidedLabelTest, TextIsEscapedBeforeTheFirstResize)
 {
     test::LabelPage<HighLitedElidedLabel> page;
     page.Item().SetText("<b>x</b>", true);
-    EXPECT_EQ(page.Item().text(), "&lt;b&gt;x&lt;/b&gt;");
+    EXPECT_EQ(page.Item().text(), Shown("&lt;b&gt;x&lt;/b&gt;"));
 }
 
 TEST(HighLitedElidedLabelTest, MatchCutByTheEllipsisIsNotMarked)
@@ -60,8 +70,8 @@ TEST(HighLitedElidedLabelTest, MatchCutByTheEllipsisIsNotMarked)
     page.Item().SetText("Alexander", true);
     page.Item().OnSearchTag("der");
     page.Resize(page.Item().fontMetrics().horizontalAdvance("Alexa"));
-    EXPECT_TRUE(page.Item().text().endsWith(QChar(0x2026)));
-    EXPECT_FALSE(page.Item().text().contains("<span"));
+    EXPECT_TRUE(Rendered(page.Item().text()).endsWith(QChar(0x2026)));
+    EXPECT_FALSE(page.Item().text().contains("#FFF100"));
 }
 
 TEST(HighLitedElidedLabelTest, SearchShowsAtOnceOnlyOnceThePageChangedParent)
@@ -72,13 +82,13 @@ TEST(HighLitedElidedLabelTest, SearchShowsAtOnceOnlyOnceThePageChangedParent)
     page.Resize(500);
 
     page.Item().OnSearchTag("nn");
-    EXPECT_EQ(page.Item().text(), "Anna");
+    EXPECT_EQ(page.Item().text(), Shown("Anna"));
     page.Resize(501);
-    EXPECT_EQ(page.Item().text(), "A" + Mark("nn") + "a");
+    EXPECT_EQ(page.Item().text(), Shown("A" + Mark("nn") + "a"));
 
     page.Page().setParent(&holder);
     page.Item().OnSearchTag("an");
-    EXPECT_EQ(page.Item().text(), Mark("An") + "na");
+    EXPECT_EQ(page.Item().text(), Shown(Mark("An") + "na"));
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ TEST(HighLitedTextEditTest, VerticalScrollBarGetsItsGroupSheetWithoutAClass)
     HighLitedTextEdit edit;
     QScrollBar* bar = edit.verticalScrollBar();
     EXPECT_EQ(bar->styleSheet(), StyleRegistry::Instance().Sheet(StyleRegistry::VerticalScrollBarGroup));
-    EXPECT_TRUE(bar->dynamicPropertyNames().isEmpty());
+    // No style class: Qt's own "_q_" properties are all it may carry.
+    for (const QByteArray& name : bar->dynamicPropertyNames())
+        EXPECT_TRUE(name.startsWith("_q_")) << name.constData();
     EXPECT_TRUE(edit.horizontalScrollBar()->styleSheet().isEmpty());
 }
 
