@@ -66,6 +66,9 @@ QString ElideWidget::DisplayedText(const QSize& size, const QWidget* watched) co
         = size.width() - margins.right() - margins.left() - OffsetInside(m_label, watched) - m_label->geometry().left();
     if (m_fixedWidth)
         available = std::min(available, m_label->width());
+    // A label held narrower than the page, such as a caption, shortens to
+    // its own bound instead of being cut off.
+    available = std::min(available, m_label->maximumWidth() - margins.left() - margins.right());
 
     const QString shortened = Elide(m_label->fontMetrics(), m_mode, m_fullText, available);
     if (m_toolTip && shortened != m_fullText) {

@@ -4,9 +4,11 @@
 #include "presentation/widgets/StyleRegistry.h"
 #include "presentation/widgets/SyntaxHighlighter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <exception>
 
@@ -17,6 +19,13 @@ HighLitedTextEdit::HighLitedTextEdit(QWidget* parent)
     , m_highlighter(new SyntaxHighlighter(this))
 {
     StyleRegistry::Instance().ApplyStyle(StyleRegistry::VerticalScrollBarGroup, -1, verticalScrollBar());
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        &QWidget::updateGeometry);
+}
+
+QSize HighLitedTextEdit::sizeHint() const
+{
+    return QSize(QTextEdit::sizeHint().width(), qCeil(document()->size().height()) + 2 * frameWidth());
 }
 
 void HighLitedTextEdit::SetText(const QString& text)

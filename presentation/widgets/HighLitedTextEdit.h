@@ -17,6 +17,9 @@ public:
 
     // Shows text as plain text, with the search marking.
     void SetText(const QString& text);
+    // As tall as the whole text at the current width: the box never needs
+    // to scroll, so no part of a long text is hidden.
+    QSize sizeHint() const override;
 
 signals:
     void Clicked();

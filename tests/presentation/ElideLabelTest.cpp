@@ -47,6 +47,15 @@ TEST_F(ElideLabelTest, NarrowPageShortensOneCharacterMoreThanTheToolkit)
     EXPECT_EQ(m_page.Item().toolTip(), "<p style='white-space:pre'>Alexander</p>");
 }
 
+TEST_F(ElideLabelTest, MaximumWidthBoundsTheTextOnAWidePage)
+{
+    m_page.Item().setMaximumWidth(Narrow());
+    m_page.Item().SetText("Alexander", true);
+    m_page.Resize(500);
+    EXPECT_EQ(m_page.Item().text(), ShortenedByOneMore(m_page.Item(), "Alexander", Narrow()));
+    EXPECT_EQ(m_page.Item().toolTip(), "<p style='white-space:pre'>Alexander</p>");
+}
+
 TEST_F(ElideLabelTest, TextThatFitsIsShownWholeAndClearsTheToolTip)
 {
     m_page.Item().SetText("Alexander", true);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
@@ -193,6 +194,28 @@ TEST(UserInfoDetailWidgetTest, EmptyValuesGiveNoRow)
     page.AddRow("Name:", "", {}, {}, false);
     page.AddRow("", "value without caption", {}, {}, false);
     EXPECT_EQ(page.Form()->RowCount(), 0);
+}
+
+TEST(UserInfoDetailWidgetTest, LongTextIsShownWhole)
+{
+    UserInfoView record;
+    for (int line = 0; line < 40; ++line)
+        record.aboutMe += QString("Line %1 of a story long enough to wrap on a page of this width.\n").arg(line);
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    page.resize(900, 600);
+    page.show();
+
+    const auto* edit = page.findChild<pluginGui::HighLitedTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const auto* content = page.findChild<QWidget*>("scrollAreaWidgetUserInfo");
+    // The box grows with its text, then the page with the box, so that the
+    // scroll area reaches the last line; each step is a posted layout request.
+    const auto wholeTextShown = [&] {
+        return edit->height() >= edit->document()->size().height() && content->height() > edit->geometry().bottom();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(wholeTextShown));
+    EXPECT_GT(edit->document()->size().height(), 40 * edit->fontMetrics().height());
 }
 
 TEST(UserInfoDetailWidgetTest, DocumentTextNeverBecomesMarkup)
