@@ -7,8 +7,7 @@
 #include "presentation/widgets/ImageWidget.h"
 #include "presentation/widgets/UserInfoWidget.h"
 #include "tests/presentation/RecordPresenter.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,12 +128,8 @@ TEST_F(ViewScreenshotTest, ExportButtonSitsBesideSaveUnderTheAvatar)
 
 int main(int argc, char** argv)
 {
-    // A temporary home, so that nothing of the user's is read or written.
-    static const test::TempDir home;
-    test::ScopedEnvironment environment;
-    environment.UnsetAppData();
-    environment.Set("HOME", home.Path().string());
-    environment.Set("XDG_CONFIG_HOME", (home.Path() / "config").string());
+    // Nothing of the user's is read or written; the display stays.
+    static const test::TemporaryHome home;
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,4 @@
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <QApplication>
 
@@ -13,12 +12,8 @@
 int main(int argc, char** argv)
 {
     // Static: process-wide objects save into it when the process ends.
-    static const test::TempDir home;
-    test::ScopedEnvironment environment;
-    environment.UnsetAppData();
-    environment.Set("HOME", home.Path().string());
-    environment.Set("APPDATA", (home.Path() / "data").string());
-    environment.Set("XDG_CONFIG_HOME", (home.Path() / "config").string());
+    static test::TemporaryHome home;
+    test::ScopedEnvironment& environment = home.Environment();
     environment.Set("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY" })
         environment.Unset(name);
