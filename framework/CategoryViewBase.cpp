@@ -1,12 +1,16 @@
 #include "framework/CategoryViewBase.h"
 
+#include <QThread>
+
 namespace core {
 
 CategoryViewBase::CategoryViewBase(QWidget* parent)
     : QWidget(parent)
 {
+    // Direct, so that the slot itself picks the thread: a blocking queued
+    // connection emitted on the view's own thread would wait for ever.
     connect(this, &CategoryViewBase::AboutToShutdownSignal, this, &CategoryViewBase::OnAboutToShutdown,
-        Qt::BlockingQueuedConnection);
+        Qt::DirectConnection);
 }
 
 bool CategoryViewBase::SupportsFeature(qint32) const
@@ -16,7 +20,10 @@ bool CategoryViewBase::SupportsFeature(qint32) const
 
 void CategoryViewBase::OnAboutToShutdown()
 {
-    DoAboutToShutdown();
+    if (QThread::currentThread() == thread())
+        DoAboutToShutdown();
+    else
+        QMetaObject::invokeMethod(this, [this] { DoAboutToShutdown(); }, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace core

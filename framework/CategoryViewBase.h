@@ -4,10 +4,10 @@
 
 namespace core {
 
-// Base of the category views. The plug-in tells its view to shut down from a
-// worker thread with AboutToShutdownSignal(); the emitter waits until the
-// view's own thread has done DoAboutToShutdown(). Never emit the signal from
-// the view's thread: the emitter would wait for itself.
+// Base of the category views. The plug-in tells its view to shut down with
+// AboutToShutdownSignal(), normally from a worker thread; the emitter waits
+// until the view's own thread has done DoAboutToShutdown(). Emitted on the
+// view's thread, the work is done at once.
 class CategoryViewBase : public QWidget {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ protected:
     virtual void DoAboutToShutdown() = 0;
 
 private slots:
+    // Runs on the emitter's thread and hands the work to the view's thread.
     void OnAboutToShutdown();
 };
 

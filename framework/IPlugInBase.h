@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QtPlugin>
 
 #include <functional>
 #include <string>
@@ -53,3 +54,5 @@ public:
 };
 
 }  // namespace core
+
+Q_DECLARE_INTERFACE(core::IPlugInBase, "orb.core.IPlugInBase")

@@ -2,6 +2,8 @@
 
 #include "framework/PlugInVersion.h"
 
+#include <QtPlugin>
+
 namespace core {
 
 class IPlugInVersion {
@@ -12,3 +14,5 @@ public:
 };
 
 }  // namespace core
+
+Q_DECLARE_INTERFACE(core::IPlugInVersion, "orb.core.IPlugInVersion")

@@ -57,6 +57,15 @@ TEST(CategoryViewBaseTest, EmitterWaitsForTheShutdownOnTheViewsThread)
     EXPECT_EQ(view.thread(), QThread::currentThread());
 }
 
+TEST(CategoryViewBaseTest, EmittedOnTheViewsThreadShutsDownAtOnce)
+{
+    RecordingView view;
+    emit view.AboutToShutdownSignal();
+
+    EXPECT_EQ(view.shutdowns, 1);
+    EXPECT_EQ(view.shutdownThread, view.thread());
+}
+
 TEST(CategoryViewBaseTest, IsFoundByItsClassName)
 {
     RecordingView view;

@@ -3,7 +3,7 @@
 #include "common/FileSystemException.h"
 #include "framework/IParseStateSource.h"
 #include "framework/IUserNotifier.h"
-#include "tests/framework/LoadedJournal.h"
+#include "tests/support/LoadedJournal.h"
 #include "tests/framework/TestPlugIn.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
@@ -39,25 +39,6 @@ public:
     bool IsIncomplete() const override { return incomplete; }
     bool incomplete = false;
 };
-
-const char* LevelName(JournalLevel level)
-{
-    switch (level) {
-    case JournalLevel::Error: return "Error";
-    case JournalLevel::Warning: return "Warning";
-    case JournalLevel::Info: return "Info";
-    }
-    return "?";
-}
-
-// "Info: text" for each journal entry.
-std::vector<std::string> Describe(const std::vector<JournalEntry>& entries)
-{
-    std::vector<std::string> described;
-    for (const auto& entry : entries)
-        described.push_back(std::string(LevelName(entry.level)) + ": " + entry.text.toStdString());
-    return described;
-}
 
 std::vector<std::string> Messages(const std::vector<test::LoggedRecord>& records)
 {
@@ -124,7 +105,7 @@ TEST_F(PlugInBaseTest, ParseWritesItsStartCountAndEndToLogAndJournal)
         EXPECT_EQ(line.severity, plog::info);
         EXPECT_EQ(line.line, 264u);
     }
-    EXPECT_EQ(Describe(journal.NewEntries()), (std::vector<std::string> { "Info: " + infos[0], "Info: " + infos[1] }));
+    EXPECT_EQ(journal.NewEntryTexts(), (std::vector<std::string> { "Info: " + infos[0], "Info: " + infos[1] }));
 }
 
 TEST_F(PlugInBaseTest, JournalFileGetsOneLinePerEntry)
@@ -143,7 +124,7 @@ TEST_F(PlugInBaseTest, MessagesBeforeTheFirstParseHaveNoPrefix)
     plugIn.AddInfo("probe");
 
     EXPECT_EQ(Messages(log.RecordsOf("core::PlugInBase::AddInfo")), std::vector<std::string> { "probe" });
-    EXPECT_EQ(Describe(journal.NewEntries()), std::vector<std::string> { "Info: probe" });
+    EXPECT_EQ(journal.NewEntryTexts(), std::vector<std::string> { "Info: probe" });
 }
 
 TEST_F(PlugInBaseTest, MessagesGoToLogAndJournalByKind)
@@ -173,7 +154,7 @@ TEST_F(PlugInBaseTest, MessagesGoToLogAndJournalByKind)
         EXPECT_EQ(records[i].line, expected[i].line);
         EXPECT_EQ(records[i].message, expected[i].message);
     }
-    EXPECT_EQ(Describe(messages.NewEntries()),
+    EXPECT_EQ(messages.NewEntryTexts(),
         (std::vector<std::string> {
             "Error: [User Info]: user view", "Error: [User Info]: user text", "Warning: [User Info]: user warning" }));
 }
@@ -184,7 +165,7 @@ TEST_F(PlugInBaseTest, NonAsciiTextsReachLogAndJournalIntact)
     plugIn.AddBaseExceptionError(text, text);
 
     EXPECT_EQ(Messages(log.RecordsOf("core::PlugInBase::AddBaseExceptionError")), std::vector<std::string> { text });
-    EXPECT_EQ(Describe(journal.NewEntries()), std::vector<std::string> { "Error: " + text });
+    EXPECT_EQ(journal.NewEntryTexts(), std::vector<std::string> { "Error: " + text });
 }
 
 TEST_F(PlugInBaseTest, SizeZeroIsNeverParsed)
@@ -379,7 +360,7 @@ TEST_F(PlugInBaseTest, ParseFailuresBecomeMessagesByClass)
         EXPECT_EQ(error->line, c.logLine);
         EXPECT_EQ(error->message, kUserInfoPrefix + c.logText);
         // The journal holds the start entry, then the failure.
-        const auto entries = Describe(messages.NewEntries());
+        const auto entries = messages.NewEntryTexts();
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[1], c.journal);
         EXPECT_EQ(subject.GetCategoryDataSize(), c.sizeAfter);
@@ -439,7 +420,7 @@ TEST_F(PlugInBaseTest, ViewMatchesTheCategorySize)
         EXPECT_EQ(subject.emptyViews, c.emptyViews);
         EXPECT_EQ(Messages(log.RecordsOf("core::PlugInBase::AddExceptionError")),
             c.viewFails ? std::vector<std::string> { "no widget" } : std::vector<std::string> {});
-        EXPECT_EQ(Describe(messages.NewEntries()),
+        EXPECT_EQ(messages.NewEntryTexts(),
             c.viewFails ? std::vector<std::string> { "Error: Error occurred while creating view User Info." }
                         : std::vector<std::string> {});
         if (!c.hasParser) {
@@ -473,7 +454,7 @@ TEST_F(PlugInBaseTest, FailedSizeForAnotherPathIsZero)
     EXPECT_EQ(plugIn.GetDataSizeForPath("/elsewhere/Manifest.xml"), 0);
     EXPECT_EQ(Messages(log.RecordsOf("core::PlugInBase::AddExceptionError")),
         std::vector<std::string> { "[User Info]: version 9" });
-    EXPECT_EQ(Describe(messages.NewEntries()),
+    EXPECT_EQ(messages.NewEntryTexts(),
         std::vector<std::string> { "Error: [User Info]: Error occurred while getting category size User Info." });
     EXPECT_EQ(plugIn.changedPaths.back(), Manifest());
 }

@@ -1,4 +1,4 @@
-#include "tests/framework/LoadedJournal.h"
+#include "tests/support/LoadedJournal.h"
 
 #include "framework/IJournalPlugInBase.h"
 #include "host/journal/IJournalHistory.h"
@@ -13,6 +13,16 @@ namespace {
 std::string ReadWholeFile(const QString& path)
 {
     return path.isEmpty() ? std::string() : ReadFile(path.toStdString());
+}
+
+const char* LevelName(JournalLevel level)
+{
+    switch (level) {
+    case JournalLevel::Error: return "Error";
+    case JournalLevel::Warning: return "Warning";
+    case JournalLevel::Info: return "Info";
+    }
+    return "?";
 }
 
 }  // namespace
@@ -35,6 +45,14 @@ std::vector<JournalEntry> LoadedJournal::NewEntries() const
         return {};
     const QVector<JournalEntry> entries = m_history->GetEntries();
     return std::vector<JournalEntry>(entries.begin() + m_knownEntries, entries.end());
+}
+
+std::vector<std::string> LoadedJournal::NewEntryTexts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& entry : NewEntries())
+        texts.push_back(std::string(LevelName(entry.level)) + ": " + entry.text.toStdString());
+    return texts;
 }
 
 std::string LoadedJournal::NewFileContent() const

@@ -19,6 +19,8 @@ public:
 
     bool IsLoaded() const { return m_history != nullptr; }
     std::vector<JournalEntry> NewEntries() const;
+    // The new entries as "Info: text", "Warning: text" or "Error: text".
+    std::vector<std::string> NewEntryTexts() const;
     // The journal file's new bytes.
     std::string NewFileContent() const;
 

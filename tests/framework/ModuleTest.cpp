@@ -1,0 +1,257 @@
+// The built module seen from outside, as a host sees it: loaded with Qt's
+// plug-in loader, never linked into this program.
+
+#include "export/ExportButton.h"
+#include "export/ExportParams.h"
+#include "export/IExport.h"
+#include "export/IExportButtonFormat.h"
+#include "export/IExportButtonWidget.h"
+#include "export/IExportProgress.h"
+#include "export/IExportTableFactory.h"
+#include "export/IReport.h"
+#include "export/ReportParams.h"
+#include "framework/CategoryViewBase.h"
+#include "framework/ICategoryPlugIn.h"
+#include "framework/IParseStateSource.h"
+#include "framework/IPlugInBase.h"
+#include "framework/IUserNotifier.h"
+#include "profile/IUserInfoPresenter.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LoadedJournal.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingWriters.h"
+#include "tests/support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const QString kModule = QStringLiteral(MODULE_PATH);
+const QString kSampleManifest = QStringLiteral(SAMPLES_DIR "/google-account/Manifest/Manifest.xml");
+
+void RunOnWorker(const std::function<void()>& body)
+{
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        body();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+}
+
+template <typename Interface> Interface* Cast(QObject* object, const char* identity)
+{
+    return static_cast<Interface*>(object->qt_metacast(identity));
+}
+
+class RecordingNotifier : public IUserNotifier {
+public:
+    void Notify(const QString& text, bool) override { notices.push_back(text); }
+    QStringList notices;
+};
+
+class CompleteParseState : public IParseStateSource {
+public:
+    bool IsIncomplete() const override { return false; }
+};
+
+class RecordingProgress : public exportReport::IExportProgress {
+public:
+    void SetTotal(qint64 total) override { calls.push_back("SetTotal " + std::to_string(total)); }
+    void Complete(qint64 amount) override { calls.push_back("Complete " + std::to_string(amount)); }
+    std::vector<std::string> calls;
+};
+
+class RecordingTableFactory : public exportReport::IExportTableFactory {
+public:
+    std::shared_ptr<exportReport::IExportTable> CreateTable(const std::string& name, int) override
+    {
+        names.push_back(name);
+        return table;
+    }
+    std::vector<std::string> names;
+    std::shared_ptr<test::RecordingTable> table = std::make_shared<test::RecordingTable>();
+};
+
+TEST(ModuleTest, MetadataNamesTheInterfaceAndClassForQt512Release)
+{
+    QPluginLoader loader(kModule);
+    const QJsonObject metaData = loader.metaData();
+
+    EXPECT_EQ(metaData.value("IID").toString(), "orb.core.IPlugInVersion");
+    EXPECT_EQ(metaData.value("className").toString(), "UserInfoPlugIn");
+    EXPECT_EQ(metaData.value("version").toInt(), 0x050c00);
+    EXPECT_FALSE(metaData.value("debug").toBool());
+    EXPECT_EQ(metaData.value("archreq").toInt(), 0);
+    EXPECT_FALSE(metaData.contains("MetaData"));
+    EXPECT_EQ(metaData.keys(), QStringList({ "IID", "archreq", "className", "debug", "version" }));
+}
+
+TEST(ModuleTest, QtPlugInInfoReadsTheIdentityAndVersion)
+{
+    const test::ProgramResult result = test::RunProgram("qtplugininfo", { kModule.toStdString() });
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("orb.core.IPlugInVersion"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Qt 5.12.0 (release)"), std::string::npos) << result.out;
+}
+
+TEST(ModuleTest, ExportsOnlyItsEntryPoints)
+{
+    const test::ProgramResult result
+        = test::RunProgram("nm", { "--dynamic", "--defined-only", "--format=just-symbols", kModule.toStdString() });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    std::set<std::string> symbols;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);)
+        symbols.insert(line);
+
+    EXPECT_EQ(symbols, (std::set<std::string> { "CreateUserInfoViewPtr", "qt_plugin_instance",
+                           "qt_plugin_query_metadata" }));
+}
+
+TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
+{
+    test::LogCapture& log = test::LogCapture::Install();
+    const test::LoadedJournal journal;
+    ASSERT_TRUE(journal.IsLoaded());
+    QPluginLoader loader(kModule);
+    QPointer<QObject> object = loader.instance();
+    ASSERT_FALSE(object.isNull()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.instance(), object);
+
+    auto* plugIn = Cast<core::IPlugInBase>(object, "orb.core.IPlugInBase");
+    ASSERT_NE(plugIn, nullptr);
+    EXPECT_EQ(static_cast<void*>(Cast<core::IPlugInVersion>(object, "orb.core.IPlugInVersion")),
+        static_cast<void*>(plugIn));
+
+    // Set-up, then the parse on a worker thread.
+    plugIn->InitLog(&log);
+    const test::TempDir temp;
+    RecordingNotifier notifier;
+    CompleteParseState parseState;
+    plugIn->SetTempPath(temp.Path().wstring());
+    plugIn->SetNotifier(&notifier);
+    plugIn->SetParseStateSource(&parseState);
+    plugIn->SetCallback([] {});
+    RunOnWorker([&] {
+        plugIn->SetDataPath(kSampleManifest);
+        plugIn->RunParse();
+    });
+    EXPECT_TRUE(notifier.notices.isEmpty());
+    EXPECT_EQ(journal.NewEntryTexts(),
+        (std::vector<std::string> { "Info: [User Info]: Parsing User Info started.",
+            "Info: [User Info]: UserInfo have been parsed successfully.",
+            "Info: [User Info]: 1 records extracted." }));
+    const auto logged = log.Records();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+        [](const test::LoggedRecord& r) { return r.message.rfind("Product name: ", 0) == 0; }));
+
+    // The category.
+    core::ICategoryPlugIn* category = plugIn->GetCategoryPlugIn();
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->GetName(), "User Info");
+    EXPECT_EQ(category->GetIconPath(), ":/Resources/UserInfoResources/images/UserInfo.svg");
+    EXPECT_EQ(category->GetSelectedIconPath(), category->GetIconPath());
+    EXPECT_EQ(category->GetCategoryDataSize(), 1);
+    auto* presenter = Cast<userinfo::IUserInfoPresenter>(object, "IUserInfoPresenter");
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->GetUserInfo().id, "104857600123456789012");
+
+    // The view, on this (the GUI) thread.
+    auto* format = Cast<exportReport::IExportButtonFormat>(object, "exportReport.IExportButtonFormat");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->GetFileFilter(), "Excel file (*.xlsx)");
+    EXPECT_EQ(format->GetExportButtonWidget(), nullptr);
+    plugIn->CreateView();
+    std::unique_ptr<QWidget> view(category->TakeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(category->TakeView(), nullptr);
+    EXPECT_EQ(format->GetExportButtonWidget(), view.get());
+    auto* withButton = Cast<pluginGui::IExportButtonWidget>(view.get(), "orb.pluginGui.IExportButtonWidget");
+    ASSERT_NE(withButton, nullptr);
+    QWidget* button = withButton->GetExportButton();
+    ASSERT_NE(button, nullptr);
+    view->show();
+    EXPECT_TRUE(button->isVisible());
+
+    // The exports into recording writers.
+    auto* exporter = Cast<exportReport::IExport>(object, "exportReport.IExport");
+    ASSERT_NE(exporter, nullptr);
+    RecordingTableFactory factory;
+    RecordingProgress exportProgress;
+    exportReport::ExportParams exportParams;
+    exportParams.progress = &exportProgress;
+    exportParams.tableFactory = &factory;
+    exporter->Export(exportParams);
+    EXPECT_EQ(factory.names, std::vector<std::string> { "User Info" });
+    const auto rows = factory.table->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), test::RecordingTable::Row("Picture", "WriteImage Value|2955 bytes|.png"));
+    EXPECT_EQ(exportProgress.calls, (std::vector<std::string> { "SetTotal 1", "Complete 1" }));
+
+    auto* report = Cast<exportReport::IReport>(object, "exportReport.IReport");
+    ASSERT_NE(report, nullptr);
+    test::RecordingReportWriter writer;
+    RecordingProgress reportProgress;
+    exportReport::ReportParams reportParams;
+    reportParams.progress = &reportProgress;
+    reportParams.reportWriter = &writer;
+    report->SaveReport(reportParams);
+    ASSERT_GE(writer.calls.size(), 3u);
+    EXPECT_EQ(writer.calls.front(), "BeginSection");
+    EXPECT_EQ(writer.calls.back(), "EndSection");
+    EXPECT_EQ(reportProgress.calls, (std::vector<std::string> { "SetTotal 1", "Complete 1" }));
+
+    // Shutdown from a worker thread, then the host deletes view and plug-in.
+    RunOnWorker([&] { plugIn->ShutdownView(); });
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(format->GetExportButtonWidget(), nullptr);
+    view.reset();
+    delete object.data();
+    EXPECT_TRUE(object.isNull());
+
+    // The next instance is a new plug-in object, without the old one's data.
+    QPointer<QObject> next = loader.instance();
+    ASSERT_FALSE(next.isNull());
+    auto* nextPlugIn = Cast<core::IPlugInBase>(next, "orb.core.IPlugInBase");
+    ASSERT_NE(nextPlugIn, nullptr);
+    EXPECT_EQ(nextPlugIn->GetCategoryPlugIn(), nullptr);
+}
+
+TEST(ModuleTest, CreateUserInfoViewPtrMakesAViewWithoutParent)
+{
+    using Create = QWidget* (*)(userinfo::IUserInfoPresenter*);
+    QLibrary library(kModule);
+    const auto create = reinterpret_cast<Create>(library.resolve("CreateUserInfoViewPtr"));
+    ASSERT_NE(create, nullptr) << library.errorString().toStdString();
+    QObject* object = QPluginLoader(kModule).instance();
+    auto* presenter = Cast<userinfo::IUserInfoPresenter>(object, "IUserInfoPresenter");
+    ASSERT_NE(presenter, nullptr);
+
+    std::unique_ptr<QWidget> view(create(presenter));
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), nullptr);
+    EXPECT_NE(view->qt_metacast("orb.pluginGui.IExportButtonWidget"), nullptr);
+}
+
+}  // namespace
