@@ -12,11 +12,6 @@ constexpr int kPictureSize = 220;
 constexpr int kSectionSpacing = 22;
 constexpr int kOrganizationSpacing = 9;
 
-QString YesNo(bool value)
-{
-    return value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
-}
-
 }  // namespace
 
 void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
@@ -57,6 +52,16 @@ void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
     AddCounters(r.counters);
     AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Skills:"), r.skills);
     AddText(Tr(QT_TRANSLATE_NOOP("cmn", "About user:")), r.aboutMe);
+}
+
+QString UserInfoDetailBase::YesNo(bool value)
+{
+    return value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
+}
+
+bool UserInfoDetailBase::IsProfileLabel(const QString& label)
+{
+    return label.toUtf8().toStdString() == GetProfileTitle() + ":";
 }
 
 void UserInfoDetailBase::AddAgeRange(const QString& label, const UserAgeRange& ageRange)
@@ -131,6 +136,16 @@ std::string GetDefaultAvatarTitle()
 std::string GetProfileTitle()
 {
     return TrUtf8(QT_TRANSLATE_NOOP("cmn", "Profile"));
+}
+
+std::string GetWarningTitle()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "WARNING"));
+}
+
+std::string GetNotSavedText()
+{
+    return TrUtf8(QT_TRANSLATE_NOOP("cmn", "was not saved"));
 }
 
 }  // namespace userinfo

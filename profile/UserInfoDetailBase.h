@@ -38,6 +38,11 @@ protected:
     virtual void AddSpacer(int height, bool add) = 0;
     virtual bool IsLastRowSpacer() const = 0;
 
+    // "Yes" or "No", translated.
+    static QString YesNo(bool value);
+    // Whether the row holds the profile's address, which the exports write as a link.
+    static bool IsProfileLabel(const QString& label);
+
 private:
     // A row whose label is translated here.
     void AddTranslatedRow(const char* label, const QString& value, const QString& link = {});
@@ -53,5 +58,8 @@ std::string GetPlacesLivedTitle();
 std::string GetPictureTitle();
 std::string GetDefaultAvatarTitle();
 std::string GetProfileTitle();
+// The report's item for a category whose section could not be written.
+std::string GetWarningTitle();
+std::string GetNotSavedText();
 
 }  // namespace userinfo

@@ -1,0 +1,95 @@
+#include "export/UserInfoExport.h"
+
+#include "common/Translation.h"
+#include "logging/Log.h"
+
+namespace userinfo {
+namespace {
+
+const std::string kKeyColumn = "Key";
+const std::string kValueColumn = "Value";
+constexpr double kRowHeight = 17.0;
+constexpr double kColumnWidth = 30.0;
+constexpr int kColumnFlag = 1;
+
+}  // namespace
+
+UserInfoExport::UserInfoExport(exportReport::IExportTable* table)
+    : m_table(table)
+{
+}
+
+void UserInfoExport::Write(const UserInfoView& record)
+{
+    Fill(&record, nullptr);
+}
+
+void UserInfoExport::AddEmails(const std::vector<UserInfoView::Email>& emails)
+{
+    // AddRow leaves out the empty ones.
+    const QString title = QString::fromStdString(GetEmailsTitle());
+    for (const auto& email : emails)
+        AddRow(title, email.value, {}, {}, true);
+}
+
+void UserInfoExport::AddPlacesLived(const std::vector<UserInfoView::Place>& places)
+{
+    const QString title = QString::fromStdString(GetPlacesLivedTitle());
+    for (const auto& place : places)
+        AddRow(title, place.value, {}, {}, true);
+}
+
+void UserInfoExport::InsertImage(const std::vector<char>& avatar, int, const QString&, bool isDefault, QWidget*)
+{
+    if (!avatar.empty()) {
+        WriteRow(GetPictureTitle(), [&] { m_table->WriteImage(kValueColumn, avatar.data(), avatar.size(), ".png"); });
+        AddRow(QString::fromStdString(GetDefaultAvatarTitle()), YesNo(isDefault), {}, {}, true);
+    } else {
+        AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cannot save picture")), {},
+            {}, true);
+        LOG_AT(plog::warning, "userinfo::UserInfoExport::InsertImage", 39) << "Cannot save picture";
+    }
+}
+
+void UserInfoExport::AddRow(
+    const QString& label, const QString& value, const QString&, const QString& picturePath, bool)
+{
+    if (!value.isEmpty()) {
+        const std::string text = value.toUtf8().toStdString();
+        if (IsProfileLabel(label))
+            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteHyperlink(kValueColumn, text, {}); });
+        else
+            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteText(kValueColumn, text); });
+    }
+    if (!picturePath.isEmpty()) {
+        const std::string path = picturePath.toUtf8().toStdString();
+        WriteRow(GetPictureTitle(), [&] { m_table->WriteImageFile(kValueColumn, {}, path, {}); });
+    }
+}
+
+void UserInfoExport::AddText(const QString& label, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const std::string value = text.toUtf8().toStdString();
+    WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteText(kValueColumn, value); });
+}
+
+void UserInfoExport::AddSpacer(int, bool) { }
+
+bool UserInfoExport::IsLastRowSpacer() const
+{
+    return false;
+}
+
+void UserInfoExport::WriteRow(const std::string& key, const std::function<void()>& writeValue)
+{
+    m_table->BeginRow(kRowHeight);
+    m_table->DeclareColumn(kKeyColumn, kColumnWidth, kColumnFlag);
+    m_table->WriteText(kKeyColumn, key);
+    m_table->DeclareColumn(kValueColumn, kColumnWidth, kColumnFlag);
+    writeValue();
+    m_table->EndRow();
+}
+
+}  // namespace userinfo
