@@ -23,7 +23,8 @@ void CategoryViewBase::OnAboutToShutdown()
     if (QThread::currentThread() == thread())
         DoAboutToShutdown();
     else
-        QMetaObject::invokeMethod(this, [this] { DoAboutToShutdown(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { DoAboutToShutdown(); }, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace core

@@ -9,18 +9,21 @@
 namespace {
 
 // Qt's plug-in metadata, read by the loader from the file before the library
-// is loaded: the signature, metadata format 0, Qt 5.12, release build, then a
-// CBOR map of indefinite length holding the interface identity (key 2) and
-// the class name (key 3).
+// is loaded.
+// clang-format off
 __attribute__((section(".qtmetadata"), used)) const unsigned char kMetaData[] = {
-    'Q', 'T', 'M', 'E', 'T', 'A', 'D', 'A', 'T', 'A', ' ', '!', //
-    0, 5, 12, 0, //
-    0xbf, //
-    0x02, 0x77, 'o', 'r', 'b', '.', 'c', 'o', 'r', 'e', '.', 'I', 'P', 'l', 'u', 'g', 'I', 'n', 'V', 'e', 'r', 's', 'i',
-    'o', 'n', //
-    0x03, 0x6e, 'U', 's', 'e', 'r', 'I', 'n', 'f', 'o', 'P', 'l', 'u', 'g', 'I', 'n', //
-    0xff,
+    'Q', 'T', 'M', 'E', 'T', 'A', 'D', 'A', 'T', 'A', ' ', '!',
+    0,     // metadata format
+    5, 12, // Qt 5.12
+    0,     // release build
+    0xbf,  // a CBOR map of indefinite length:
+    0x02,  // the interface identity, a text of 23 bytes
+    0x77, 'o', 'r', 'b', '.', 'c', 'o', 'r', 'e', '.', 'I', 'P', 'l', 'u', 'g', 'I', 'n', 'V', 'e', 'r', 's', 'i', 'o', 'n',
+    0x03,  // the class name, a text of 14 bytes
+    0x6e, 'U', 's', 'e', 'r', 'I', 'n', 'f', 'o', 'P', 'l', 'u', 'g', 'I', 'n',
+    0xff,  // end of the map
 };
+// clang-format on
 
 }  // namespace
 

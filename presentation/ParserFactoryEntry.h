@@ -16,8 +16,8 @@ namespace userinfo {
 struct ParserFactoryEntry {
     // Makes the parser for the manifest at the path, asked for a parser
     // version; null when it has none.
-    using Factory
-        = std::function<std::unique_ptr<ICategoryParser<UserInfo>>(const boost::filesystem::path& manifest, int version)>;
+    using Factory = std::function<std::unique_ptr<ICategoryParser<UserInfo>>(
+        const boost::filesystem::path& manifest, int version)>;
 
     std::wstring key;
     Factory factory;

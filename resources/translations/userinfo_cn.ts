@@ -515,6 +515,22 @@
         <source>User Info</source>
         <translation>用户信息</translation>
     </message>
+    <message>
+        <source>WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>was not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>Cannot save picture</source>
+        <translation>无法保存图片</translation>
+    </message>
+    <message>
+        <source>Cann&apos;t save picture</source>
+        <translation>无法保存图片</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -525,6 +541,13 @@
     <message>
         <source>Copy Link Location</source>
         <translation>复制链接地址</translation>
+    </message>
+</context>
+<context>
+    <name>userinfo::UserInfoPlugInBase</name>
+    <message>
+        <source>UserInfo have been parsed successfully.</source>
+        <translation>用户信息已成功解析。</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,22 @@
         <source>User Info</source>
         <translation>Сведения о пользователе</translation>
     </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ВНИМАНИЕ</translation>
+    </message>
+    <message>
+        <source>was not saved</source>
+        <translation>не сохранено</translation>
+    </message>
+    <message>
+        <source>Cannot save picture</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Cann&apos;t save picture</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -525,6 +541,13 @@
     <message>
         <source>Copy Link Location</source>
         <translation>Копировать адрес ссылки</translation>
+    </message>
+</context>
+<context>
+    <name>userinfo::UserInfoPlugInBase</name>
+    <message>
+        <source>UserInfo have been parsed successfully.</source>
+        <translation>Сведения о пользователе успешно разобраны.</translation>
     </message>
 </context>
 <context>

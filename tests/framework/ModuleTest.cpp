@@ -106,17 +106,18 @@ TEST(ModuleTest, MetadataNamesTheInterfaceAndClassForQt512Release)
 
 TEST(ModuleTest, QtPlugInInfoReadsTheIdentityAndVersion)
 {
-    const test::ProgramResult result = test::RunProgram("qtplugininfo", { kModule.toStdString() });
+    // Without user data, which the module has none of.
+    const test::ProgramResult result = test::RunProgram(
+        QTPLUGININFO_PATH, { "-p", "iid", "-p", "classname", "-p", "qtinfo", kModule.toStdString() });
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("orb.core.IPlugInVersion"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("Qt 5.12.0 (release)"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out, "IID \"orb.core.IPlugInVersion\" class UserInfoPlugIn Qt 5.12.0 (release)\n");
 }
 
 TEST(ModuleTest, ExportsOnlyItsEntryPoints)
 {
     const test::ProgramResult result
-        = test::RunProgram("nm", { "--dynamic", "--defined-only", "--format=just-symbols", kModule.toStdString() });
+        = test::RunProgram(NM_PATH, { "--dynamic", "--defined-only", "--format=just-symbols", kModule.toStdString() });
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     std::set<std::string> symbols;
@@ -124,8 +125,8 @@ TEST(ModuleTest, ExportsOnlyItsEntryPoints)
     for (std::string line; std::getline(lines, line);)
         symbols.insert(line);
 
-    EXPECT_EQ(symbols, (std::set<std::string> { "CreateUserInfoViewPtr", "qt_plugin_instance",
-                           "qt_plugin_query_metadata" }));
+    EXPECT_EQ(
+        symbols, (std::set<std::string> { "CreateUserInfoViewPtr", "qt_plugin_instance", "qt_plugin_query_metadata" }));
 }
 
 TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
@@ -140,8 +141,8 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
 
     auto* plugIn = Cast<core::IPlugInBase>(object, "orb.core.IPlugInBase");
     ASSERT_NE(plugIn, nullptr);
-    EXPECT_EQ(static_cast<void*>(Cast<core::IPlugInVersion>(object, "orb.core.IPlugInVersion")),
-        static_cast<void*>(plugIn));
+    EXPECT_EQ(
+        static_cast<void*>(Cast<core::IPlugInVersion>(object, "orb.core.IPlugInVersion")), static_cast<void*>(plugIn));
 
     // Set-up, then the parse on a worker thread.
     plugIn->InitLog(&log);
@@ -159,8 +160,7 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     EXPECT_TRUE(notifier.notices.isEmpty());
     EXPECT_EQ(journal.NewEntryTexts(),
         (std::vector<std::string> { "Info: [User Info]: Parsing User Info started.",
-            "Info: [User Info]: UserInfo have been parsed successfully.",
-            "Info: [User Info]: 1 records extracted." }));
+            "Info: [User Info]: UserInfo have been parsed successfully.", "Info: [User Info]: 1 records extracted." }));
     const auto logged = log.Records();
     EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
         [](const test::LoggedRecord& r) { return r.message.rfind("Product name: ", 0) == 0; }));
@@ -235,6 +235,25 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     auto* nextPlugIn = Cast<core::IPlugInBase>(next, "orb.core.IPlugInBase");
     ASSERT_NE(nextPlugIn, nullptr);
     EXPECT_EQ(nextPlugIn->GetCategoryPlugIn(), nullptr);
+}
+
+TEST(ModuleTest, TheEntryPointKeepsOneObjectUntilTheHostDeletesIt)
+{
+    using Instance = QObject* (*)();
+    QLibrary library(kModule);
+    const auto instance = reinterpret_cast<Instance>(library.resolve("qt_plugin_instance"));
+    ASSERT_NE(instance, nullptr) << library.errorString().toStdString();
+
+    QPointer<QObject> first = instance();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(instance(), first);
+    delete first.data();
+    ASSERT_TRUE(first.isNull());
+
+    QPointer<QObject> second = instance();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(second->qt_metacast("google::userinfo::UserInfoPlugIn"), nullptr);
+    EXPECT_EQ(instance(), second);
 }
 
 TEST(ModuleTest, CreateUserInfoViewPtrMakesAViewWithoutParent)

@@ -99,8 +99,7 @@ TEST_F(UserInfoPlugInTest, ParsesTheSampleWithItsJournalEntries)
     EXPECT_EQ(&plugIn.GetUserInfo(), record);
     EXPECT_EQ(journal.NewEntryTexts(),
         (std::vector<std::string> { "Info: [User Info]: Parsing User Info started.",
-            "Info: [User Info]: UserInfo have been parsed successfully.",
-            "Info: [User Info]: 1 records extracted." }));
+            "Info: [User Info]: UserInfo have been parsed successfully.", "Info: [User Info]: 1 records extracted." }));
 }
 
 TEST_F(UserInfoPlugInTest, AnswersAsTheUserInfoCategory)
@@ -376,7 +375,10 @@ TEST(UserInfoPlugInBaseTest, AFailingParserLeavesTheRecordEmpty)
     };
     const Case cases[] = {
         { "unreadable data",
-            [] { throw cmn::PlugInCommonException({ "test", 1 }, "cannot read", "cannot read"); }, 0, true },
+            [] {
+                throw cmn::PlugInCommonException({ "test", 1 }, "cannot read", "cannot read");
+            },
+            0, true },
         { "out of memory", [] { throw std::bad_alloc(); }, -2, false },
     };
     for (const Case& c : cases) {

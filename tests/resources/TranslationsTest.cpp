@@ -82,6 +82,15 @@ TEST_P(TranslationsTest, CompiledCatalogueHoldsEveryTranslation)
     }
 }
 
+// The exports find the profile's address by its caption, as the translation
+// of "Profile" followed by a colon.
+TEST_P(TranslationsTest, TheProfileCaptionIsTheProfileTitleWithAColon)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(GetParam().resource));
+    EXPECT_EQ(translator.translate("cmn", "Profile:"), translator.translate("cmn", "Profile") + ":");
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogues, TranslationsTest, ::testing::ValuesIn(kCatalogues));
 
 TEST(KnownTranslationsTest, PageAndExportTextsInBothLanguages)
