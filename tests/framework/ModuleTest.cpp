@@ -6,7 +6,6 @@
 #include "export/IExport.h"
 #include "export/IExportButtonFormat.h"
 #include "export/IExportButtonWidget.h"
-#include "export/IExportProgress.h"
 #include "export/IExportTableFactory.h"
 #include "export/IReport.h"
 #include "export/ReportParams.h"
@@ -20,6 +19,7 @@
 #include "tests/support/LoadedJournal.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RunOnWorker.h"
 #include "tests/support/RecordingWriters.h"
 #include "tests/support/TempDir.h"
 
@@ -33,28 +33,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 namespace {
 
 const QString kModule = QStringLiteral(MODULE_PATH);
 const QString kSampleManifest = QStringLiteral(SAMPLES_DIR "/google-account/Manifest/Manifest.xml");
-
-void RunOnWorker(const std::function<void()>& body)
-{
-    std::atomic<bool> done { false };
-    std::thread worker([&] {
-        body();
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-}
 
 template <typename Interface> Interface* Cast(QObject* object, const char* identity)
 {
@@ -70,13 +56,6 @@ public:
 class CompleteParseState : public IParseStateSource {
 public:
     bool IsIncomplete() const override { return false; }
-};
-
-class RecordingProgress : public exportReport::IExportProgress {
-public:
-    void SetTotal(qint64 total) override { calls.push_back("SetTotal " + std::to_string(total)); }
-    void Complete(qint64 amount) override { calls.push_back("Complete " + std::to_string(amount)); }
-    std::vector<std::string> calls;
 };
 
 class RecordingTableFactory : public exportReport::IExportTableFactory {
@@ -153,7 +132,7 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     plugIn->SetNotifier(&notifier);
     plugIn->SetParseStateSource(&parseState);
     plugIn->SetCallback([] {});
-    RunOnWorker([&] {
+    test::RunOnWorker([&] {
         plugIn->SetDataPath(kSampleManifest);
         plugIn->RunParse();
     });
@@ -197,7 +176,7 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     auto* exporter = Cast<exportReport::IExport>(object, "exportReport.IExport");
     ASSERT_NE(exporter, nullptr);
     RecordingTableFactory factory;
-    RecordingProgress exportProgress;
+    test::RecordingProgress exportProgress;
     exportReport::ExportParams exportParams;
     exportParams.progress = &exportProgress;
     exportParams.tableFactory = &factory;
@@ -211,7 +190,7 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     auto* report = Cast<exportReport::IReport>(object, "exportReport.IReport");
     ASSERT_NE(report, nullptr);
     test::RecordingReportWriter writer;
-    RecordingProgress reportProgress;
+    test::RecordingProgress reportProgress;
     exportReport::ReportParams reportParams;
     reportParams.progress = &reportProgress;
     reportParams.reportWriter = &writer;
@@ -222,7 +201,7 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     EXPECT_EQ(reportProgress.calls, (std::vector<std::string> { "SetTotal 1", "Complete 1" }));
 
     // Shutdown from a worker thread, then the host deletes view and plug-in.
-    RunOnWorker([&] { plugIn->ShutdownView(); });
+    test::RunOnWorker([&] { plugIn->ShutdownView(); });
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(format->GetExportButtonWidget(), nullptr);
     view.reset();

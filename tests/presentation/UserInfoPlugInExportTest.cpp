@@ -1,6 +1,5 @@
 #include "common/CommonExceptions.h"
 #include "export/ExportParams.h"
-#include "export/IExportProgress.h"
 #include "export/IExportTableFactory.h"
 #include "export/ReportParams.h"
 #include "presentation/UserInfoPlugIn.h"
@@ -19,13 +18,6 @@ namespace {
 
 const QString kSampleManifest = QString::fromStdString(
     (boost::filesystem::path(SAMPLES_DIR) / "google-account" / "Manifest" / "Manifest.xml").string());
-
-class RecordingProgress : public exportReport::IExportProgress {
-public:
-    void SetTotal(qint64 total) override { calls.push_back("SetTotal " + std::to_string(total)); }
-    void Complete(qint64 amount) override { calls.push_back("Complete " + std::to_string(amount)); }
-    std::vector<std::string> calls;
-};
 
 // Hands out one table, or none when it is null.
 class OneTableFactory : public exportReport::IExportTableFactory {
@@ -83,7 +75,7 @@ protected:
 
     test::LogCapture& log = test::LogCapture::Install();
     google::userinfo::UserInfoPlugIn plugIn;
-    RecordingProgress progress;
+    test::RecordingProgress progress;
     std::unique_ptr<OneTableFactory> factory;
 };
 

@@ -5,6 +5,7 @@
 #include "presentation/widgets/UserInfoWidget.h"
 #include "tests/support/LoadedJournal.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RunOnWorker.h"
 #include "tests/support/TempDir.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -14,10 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <new>
-#include <thread>
 
 namespace {
 
@@ -25,20 +24,6 @@ namespace fs = boost::filesystem;
 
 const fs::path kSample = fs::path(SAMPLES_DIR) / "google-account";
 const QString kSampleManifest = QString::fromStdString((kSample / "Manifest" / "Manifest.xml").string());
-
-// Runs body on a thread of its own while this thread keeps handling events,
-// as a host's GUI thread does while a worker calls the plug-in.
-void RunOnWorker(const std::function<void()>& body)
-{
-    std::atomic<bool> done { false };
-    std::thread worker([&] {
-        body();
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-}
 
 // The sample download under another folder, its manifest renamed.
 QString CopySample(const fs::path& folder, const std::string& manifestName)
@@ -239,7 +224,7 @@ TEST_F(UserInfoPlugInViewTest, ShutdownFromAWorkerHidesTheExportButtonAndForgets
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
 
-    RunOnWorker([&] { plugIn.ShutdownView(); });
+    test::RunOnWorker([&] { plugIn.ShutdownView(); });
 
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(plugIn.GetExportButtonWidget(), nullptr);

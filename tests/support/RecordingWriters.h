@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/IExportProgress.h"
 #include "export/IExportTable.h"
 #include "export/IReportWriter.h"
 
@@ -10,6 +11,15 @@
 #include <vector>
 
 namespace test {
+
+// A progress display that writes every call down: "SetTotal 1", "Complete 1".
+class RecordingProgress : public exportReport::IExportProgress {
+public:
+    std::vector<std::string> calls;
+
+    void SetTotal(qint64 total) override { calls.push_back("SetTotal " + std::to_string(total)); }
+    void Complete(qint64 amount) override { calls.push_back("Complete " + std::to_string(amount)); }
+};
 
 // A spreadsheet table that writes every call down as one line of text.
 class RecordingTable : public exportReport::IExportTable {
