@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RunOnWorker.h"
+#include "tests/support/SampleDownload.h"
 #include "tests/support/RecordingWriters.h"
 #include "tests/support/TempDir.h"
 
@@ -40,7 +41,7 @@
 namespace {
 
 const QString kModule = QStringLiteral(MODULE_PATH);
-const QString kSampleManifest = QStringLiteral(SAMPLES_DIR "/google-account/Manifest/Manifest.xml");
+const QString kSampleManifest = QString::fromStdString(test::SampleManifest().string());
 
 template <typename Interface> Interface* Cast(QObject* object, const char* identity)
 {

@@ -2,8 +2,7 @@
 
 #include "profile/IUserInfoPresenter.h"
 #include "profile/UserInfoParser.h"
-
-#include <boost/filesystem/path.hpp>
+#include "tests/support/SampleDownload.h"
 
 namespace test {
 
@@ -20,7 +19,7 @@ public:
     // The profile of the bundled sample download, as the page shows it.
     static RecordPresenter FromSample()
     {
-        const auto manifest = boost::filesystem::path(SAMPLES_DIR) / "google-account" / "Manifest" / "Manifest.xml";
+        const auto manifest = SampleManifest();
         userinfo::UserInfo parsed;
         userinfo::UserInfoView view;
         if (const auto parser = google::userinfo::UserInfoParser::CreateUserInfoParser(manifest)) {

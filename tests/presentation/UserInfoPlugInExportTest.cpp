@@ -5,8 +5,7 @@
 #include "presentation/UserInfoPlugIn.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingWriters.h"
-
-#include <boost/filesystem/path.hpp>
+#include "tests/support/SampleDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,7 @@
 
 namespace {
 
-const QString kSampleManifest = QString::fromStdString(
-    (boost::filesystem::path(SAMPLES_DIR) / "google-account" / "Manifest" / "Manifest.xml").string());
+const QString kSampleManifest = QString::fromStdString(test::SampleManifest().string());
 
 // Hands out one table, or none when it is null.
 class OneTableFactory : public exportReport::IExportTableFactory {

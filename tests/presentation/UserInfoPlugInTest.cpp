@@ -6,6 +6,7 @@
 #include "tests/support/LoadedJournal.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RunOnWorker.h"
+#include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -22,8 +23,8 @@ namespace {
 
 namespace fs = boost::filesystem;
 
-const fs::path kSample = fs::path(SAMPLES_DIR) / "google-account";
-const QString kSampleManifest = QString::fromStdString((kSample / "Manifest" / "Manifest.xml").string());
+const fs::path kSample = test::SampleFolder();
+const QString kSampleManifest = QString::fromStdString(test::SampleManifest().string());
 
 // The sample download under another folder, its manifest renamed.
 QString CopySample(const fs::path& folder, const std::string& manifestName)

@@ -5,6 +5,7 @@
 
 #include "tests/profile/RecordingDetailSink.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -20,7 +21,7 @@ using boost::posix_time::ptime;
 using google::userinfo::UserInfoParser;
 using userinfo::UserInfo;
 
-const boost::filesystem::path kSample = boost::filesystem::path(SAMPLES_DIR) / "google-account";
+const boost::filesystem::path kSample = test::SampleFolder();
 const boost::filesystem::path kManifest = kSample / "Manifest" / "Manifest.xml";
 constexpr char kId[] = "104857600123456789012";
 
