@@ -1,11 +1,16 @@
-# Entry points: `make test` sets up, builds and runs every test.
+# Entry points: `make run` sets up, builds and opens the bundled sample in
+# the viewer; `make test` sets up, builds and runs every test.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup configure build test clean
+SAMPLE ?= samples/google-account/Manifest/Manifest.xml
+OUT ?= out
+OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
+
+.PHONY: all setup configure build run test check-interop clean
 
 all: build
 
@@ -18,8 +23,24 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
+# A window where there is a display; otherwise the exports and a screenshot
+# of the view, written offscreen into $(OUT)/.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/userinfo-viewer $(SAMPLE); \
+	else \
+	  mkdir -p $(OUT) && \
+	  $(BUILD_DIR)/userinfo-viewer $(foreach f,$(OUTPUTS),--export $(f)) --screenshot $(OUT)/view.png $(SAMPLE) && \
+	  printf '%s\n' $(OUTPUTS) $(OUT)/view.png; \
+	fi
+
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# Our files read by programs we did not write; installs them when missing.
+check-interop: build
+	@scripts/setup interop
+	@scripts/check-interop $(BUILD_DIR)/userinfo-viewer $(SAMPLE)
 
 clean:
 	rm -rf $(BUILD_DIR)

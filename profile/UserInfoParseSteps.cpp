@@ -192,16 +192,22 @@ void ReadAvatarIsDefault(const TiXmlElement& profile, UserInfo& record)
     record.avatarIsDefault = image && ReadChildInt64(image, "IsDefault", -1) > 0;
 }
 
+boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id)
+{
+    return IsPlainFileName(id) ? profilePath.parent_path() / "Avatar" / id : boost::filesystem::path();
+}
+
 void ReadAvatar(const boost::filesystem::path& profilePath, UserInfo& record)
 {
     if (record.id.empty())
         return;
-    if (!IsPlainFileName(record.id)) {
+    const boost::filesystem::path path = AvatarPath(profilePath, record.id);
+    if (path.empty()) {
         LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__)
             << "Profile Id is not a plain file name, no avatar read: " << record.id;
         return;
     }
-    ExtractBytes(profilePath.parent_path() / "Avatar" / record.id, record.avatar);
+    ExtractBytes(path, record.avatar);
 }
 
 void ExtractBytes(const boost::filesystem::path& path, std::vector<char>& bytes)

@@ -27,6 +27,11 @@ void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, ::us
 // Whether the profile says its picture is the default one.
 void ReadAvatarIsDefault(const TiXmlElement& profile, ::userinfo::UserInfo& record);
 
+// The picture file of the profile with this Id: in the "Avatar" folder beside
+// the profile document. Empty for an Id that is not a plain file name, which
+// could name a file outside that folder.
+boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id);
+
 // Reads the picture named by the record's Id from the "Avatar" folder beside
 // the profile document. Ids that are not plain file names are refused.
 void ReadAvatar(const boost::filesystem::path& profilePath, ::userinfo::UserInfo& record);

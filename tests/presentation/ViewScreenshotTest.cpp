@@ -7,7 +7,6 @@
 #include "presentation/widgets/ImageWidget.h"
 #include "presentation/widgets/UserInfoWidget.h"
 #include "tests/presentation/RecordPresenter.h"
-#include "tests/support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,12 +124,3 @@ TEST_F(ViewScreenshotTest, ExportButtonSitsBesideSaveUnderTheAvatar)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Nothing of the user's is read or written; the display stays.
-    static const test::TemporaryHome home;
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

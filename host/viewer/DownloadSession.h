@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/viewer/Evidence.h"
+#include "host/writers/ExaminerHeader.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace viewer {
+
+class JournalFeed;
+class ModuleHost;
+
+// One opened download: the parse on a worker thread, the digests of its
+// files taken right after, and what the journal said about it.
+class DownloadSession : public QObject {
+    Q_OBJECT
+
+public:
+    DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent = nullptr);
+
+    // Starts parsing the download of this manifest; Opened follows.
+    void Open(const QString& manifestPath);
+    bool IsBusy() const { return m_busy; }
+
+    QString ManifestPath() const { return m_manifestPath; }
+    QString DownloadFolder() const;
+    // Why the download gave no profile, the journal's errors and warnings
+    // first, then what the viewer saw of the files.
+    QStringList Problems() const;
+    // What every report starts with, stamped with the current time.
+    writers::ExaminerHeader Header() const;
+
+signals:
+    void Opened(bool hasProfile);
+
+private:
+    ModuleHost& m_module;
+    const JournalFeed& m_journal;
+    QString m_manifestPath;
+    std::vector<EvidenceFile> m_evidence;
+    QStringList m_journalProblems;
+    bool m_busy = false;
+};
+
+}  // namespace viewer

@@ -1,0 +1,94 @@
+#include "host/viewer/Evidence.h"
+
+#include "catalogue/ManifestReader.h"
+#include "profile/UserInfoParseSteps.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace viewer {
+namespace {
+
+QString Sha256Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+EvidenceFile Describe(const QString& role, const QString& path)
+{
+    const bool present = !path.isEmpty() && QFileInfo(path).isFile();
+    return { role, present ? path : QString(), present ? Sha256Of(path) : QString() };
+}
+
+boost::filesystem::path ToPath(const QString& path)
+{
+    return boost::filesystem::path(path.toStdString());
+}
+
+QString FromPath(const boost::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// The path with every existing part resolved, so that links cannot hide
+// where a file goes.
+QString Resolved(const QString& path)
+{
+    QFileInfo info(path);
+    QStringList missing;
+    while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) {
+        missing.prepend(info.fileName());
+        info.setFile(info.absolutePath());
+    }
+    QString resolved = info.canonicalFilePath();
+    for (const QString& part : missing)
+        resolved += QLatin1Char('/') + part;
+    return QDir::cleanPath(resolved);
+}
+
+}  // namespace
+
+std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId)
+{
+    const QString manifest = QFileInfo(manifestPath).absoluteFilePath();
+    google::CategoryInfo info;
+    google::GetCategoryInfo(ToPath(manifest), google::Category::UserInfo, info);
+    const boost::filesystem::path profile = info.version == -1 ? boost::filesystem::path() : info.path;
+    const boost::filesystem::path avatar = profile.empty()
+        ? boost::filesystem::path()
+        : google::userinfo::details::AvatarPath(profile, profileId.toStdString());
+    return { Describe(QStringLiteral("Manifest"), manifest),
+        Describe(QStringLiteral("Profile document"), FromPath(profile)),
+        Describe(QStringLiteral("Avatar file"), FromPath(avatar)) };
+}
+
+QString DownloadFolderOf(const QString& manifestPath)
+{
+    QDir folder = QFileInfo(manifestPath).absoluteDir();
+    folder.cdUp();
+    return folder.absolutePath();
+}
+
+bool IsInsideFolder(const QString& path, const QString& folder)
+{
+    const QString base = Resolved(folder);
+    const QString target = Resolved(path);
+    return target == base || target.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+}
+
+QString CheckOutsideDownload(const QString& path, const QString& downloadFolder)
+{
+    return IsInsideFolder(path, downloadFolder)
+        ? QStringLiteral("%1: refusing to write inside the download folder %2").arg(path, downloadFolder)
+        : QString();
+}
+
+}  // namespace viewer

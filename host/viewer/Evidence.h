@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace viewer {
+
+// One file of a download that a report vouches for.
+struct EvidenceFile {
+    QString role;
+    // Empty when the download has no such file.
+    QString path;
+    // Lower-case hexadecimal; empty when the file could not be read.
+    QString sha256;
+};
+
+// The files of a parsed download, in report order: the manifest, the profile
+// document the manifest names, and the avatar of the profile with this Id.
+// Only reads.
+std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId);
+
+// The folder of the whole download: the parent of the manifest's folder.
+QString DownloadFolderOf(const QString& manifestPath);
+
+// Whether path (existing or not) lies in folder or below it, links resolved.
+bool IsInsideFolder(const QString& path, const QString& folder);
+
+// Why path may not be written, when it lies inside the download; else empty.
+QString CheckOutsideDownload(const QString& path, const QString& downloadFolder);
+
+}  // namespace viewer

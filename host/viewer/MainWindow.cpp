@@ -1,0 +1,303 @@
+#include "host/viewer/MainWindow.h"
+
+#include "export/ExportButton.h"
+#include "export/IExportButtonFormat.h"
+#include "export/IExportButtonWidget.h"
+#include "framework/ICategoryPlugIn.h"
+#include "host/viewer/DialogProgress.h"
+#include "host/viewer/DownloadSession.h"
+#include "host/viewer/JournalPane.h"
+#include "host/viewer/LanguageMenu.h"
+#include "host/viewer/ModuleHost.h"
+#include "host/viewer/ProfileExporter.h"
+#include "host/viewer/RecentDownloads.h"
+#include "host/viewer/UserNotifier.h"
+#include "host/viewer/ViewSearch.h"
+
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace viewer {
+namespace {
+
+// The local file a drag carries, when it carries exactly one.
+QString DroppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+// The export button of a category view, null when it has none.
+QObject* ExportButtonOf(QWidget* view)
+{
+    auto* withButton
+        = static_cast<pluginGui::IExportButtonWidget*>(view->qt_metacast("orb.pluginGui.IExportButtonWidget"));
+    return withButton ? withButton->GetExportButton() : nullptr;
+}
+
+QString CategoryText(core::ICategoryPlugIn& category)
+{
+    const qint64 size = category.GetCategoryDataSize();
+    if (size == -2)
+        return MainWindow::tr("%1 (unreadable)").arg(category.GetName());
+    return MainWindow::tr("%1 (%2)").arg(category.GetName()).arg(size);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier)
+    : m_module(module)
+    , m_session(new DownloadSession(module, journal, this))
+{
+    setWindowTitle(QStringLiteral("userinfo-viewer"));
+    setAcceptDrops(true);
+    CreateMenus();
+    CreatePages();
+
+    auto* journalDock = new QDockWidget(tr("Journal"), this);
+    journalDock->setObjectName(QStringLiteral("journalDock"));
+    journalDock->setWidget(new JournalPane(journal, journalDock));
+    addDockWidget(Qt::BottomDockWidgetArea, journalDock);
+
+    m_busy = new QProgressBar(this);
+    m_busy->setRange(0, 0);
+    m_busy->setMaximumWidth(160);
+    m_busy->hide();
+    statusBar()->addPermanentWidget(m_busy);
+
+    connect(m_session, &DownloadSession::Opened, this, &MainWindow::OnOpened);
+    connect(&notifier, &UserNotifier::Noticed, this, &MainWindow::OnNotice);
+    m_languages->ApplySaved();
+    ShowMessage(tr("Open a download's manifest with File > Open, or drop it on this window."));
+}
+
+MainWindow::~MainWindow()
+{
+    // The module hears of the end of its view before the view goes.
+    m_module.ShutdownView();
+}
+
+void MainWindow::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    m_openAction = file->addAction(tr("&Open..."), this, &MainWindow::ChooseManifest, QKeySequence::Open);
+    m_recent = new RecentDownloads(file);
+    file->addMenu(m_recent);
+    connect(m_recent, &RecentDownloads::OpenRequested, this, &MainWindow::OpenDownload);
+    file->addSeparator();
+    file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+
+    QMenu* report = menuBar()->addMenu(tr("&Report"));
+    m_profileActions << report->addAction(
+        tr("&Export Spreadsheet..."), this, [this] { OnExportRequested(exportReport::ExportReportActionType::All); });
+    m_profileActions << report->addAction(
+        tr("Save &HTML Report..."), this, [this] { SaveReport(tr("HTML report (*.html)"), QStringLiteral("html")); });
+    m_profileActions << report->addAction(
+        tr("Save &PDF Report..."), this, [this] { SaveReport(tr("PDF report (*.pdf)"), QStringLiteral("pdf")); });
+    report->addSeparator();
+    m_downloadingAction = report->addAction(tr("Simulate &Download in Progress"));
+    m_downloadingAction->setCheckable(true);
+    connect(m_downloadingAction, &QAction::toggled, this, &MainWindow::SetDownloading);
+    for (QAction* action : qAsConst(m_profileActions))
+        action->setEnabled(false);
+
+    m_languages = new LanguageMenu(this);
+    menuBar()->addMenu(m_languages);
+    connect(m_languages, &LanguageMenu::LanguageChanged, this, [this] {
+        if (m_view)
+            ShowView();
+    });
+}
+
+void MainWindow::CreatePages()
+{
+    m_categories = new QListWidget(this);
+    m_categories->setObjectName(QStringLiteral("categories"));
+    m_categories->setIconSize(QSize(24, 24));
+    m_categories->setMaximumWidth(240);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_view)
+            MarkSearchText(m_view, text);
+    });
+
+    m_message = new QLabel(this);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(m_message);
+
+    auto* right = new QWidget(this);
+    auto* layout = new QVBoxLayout(right);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_search);
+    layout->addWidget(m_pages, 1);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_categories);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+}
+
+void MainWindow::OpenDownload(const QString& manifestPath)
+{
+    if (m_session->IsBusy())
+        return;
+    m_recent->Add(QFileInfo(manifestPath).absoluteFilePath());
+    m_openAction->setEnabled(false);
+    m_recent->setEnabled(false);
+    for (QAction* action : qAsConst(m_profileActions))
+        action->setEnabled(false);
+    m_categories->clear();
+    // The old view reads the record that the parse is about to replace.
+    m_module.ShutdownView();
+    delete m_view;
+    ShowMessage(tr("Reading %1...").arg(manifestPath));
+    m_busy->show();
+    m_session->Open(manifestPath);
+}
+
+void MainWindow::OnOpened(bool hasProfile)
+{
+    m_busy->hide();
+    m_openAction->setEnabled(true);
+    m_recent->setEnabled(true);
+    setWindowTitle(QStringLiteral("%1 - userinfo-viewer").arg(m_session->ManifestPath()));
+    if (core::ICategoryPlugIn* category = m_module.Category())
+        m_categories->addItem(new QListWidgetItem(QIcon(category->GetIconPath()), CategoryText(*category)));
+    if (!hasProfile) {
+        QStringList lines { tr("This download holds no readable profile.") };
+        ShowMessage((lines + m_session->Problems()).join(QLatin1Char('\n')));
+        return;
+    }
+    m_categories->setCurrentRow(0);
+    for (QAction* action : qAsConst(m_profileActions))
+        action->setEnabled(true);
+    ShowView();
+}
+
+void MainWindow::ShowView()
+{
+    QWidget* view = m_module.CreateView();
+    delete m_view;
+    m_view = view;
+    m_pages->addWidget(view);
+    m_pages->setCurrentWidget(view);
+    if (QObject* button = ExportButtonOf(view)) {
+        connect(button, SIGNAL(ActionTypeTriggered(exportReport::ExportReportActionType)), this,
+            SLOT(OnExportRequested(exportReport::ExportReportActionType)));
+        connect(button, SIGNAL(DownloadInProgressExportTry()), this, SLOT(OnExportWhileDownloading()));
+    }
+    SetDownloading(m_downloadingAction->isChecked());
+    if (!m_search->text().isEmpty())
+        MarkSearchText(view, m_search->text());
+}
+
+void MainWindow::ShowMessage(const QString& text)
+{
+    m_message->setText(text);
+    m_pages->setCurrentWidget(m_message);
+}
+
+void MainWindow::ChooseManifest()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Download"), QString(),
+        tr("Manifest (*.xml);;All files (*)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty())
+        OpenDownload(path);
+}
+
+void MainWindow::OnExportRequested(exportReport::ExportReportActionType)
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Export"), QString(), m_module.ButtonFormat()->GetFileFilter(),
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    ExportTo(path);
+}
+
+void MainWindow::OnExportWhileDownloading()
+{
+    QMessageBox::information(this, tr("Export"), tr("The download is still in progress. Export once it has finished."));
+}
+
+void MainWindow::SaveReport(const QString& filter, const QString& suffix)
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Report"), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    ExportTo(path);
+}
+
+void MainWindow::ExportTo(const QString& path)
+{
+    const QString problem = ProfileExporter::CheckTarget(path, m_session->DownloadFolder());
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Export"), problem);
+        return;
+    }
+    try {
+        DialogProgress progress(tr("Writing %1...").arg(path), this);
+        ProfileExporter(m_module, *m_session).ExportTo(path, &progress);
+        statusBar()->showMessage(tr("Wrote %1").arg(path));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, tr("Export"), QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::SetDownloading(bool downloading)
+{
+    if (QObject* button = m_view ? ExportButtonOf(m_view) : nullptr)
+        QMetaObject::invokeMethod(button, "OnBackupDownloadingStateChanged", Q_ARG(bool, downloading));
+}
+
+void MainWindow::OnNotice(const QString& text, bool warning)
+{
+    statusBar()->showMessage(text);
+    auto* box = new QMessageBox(
+        warning ? QMessageBox::Warning : QMessageBox::Information, tr("User Info"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenDownload(path);
+}
+
+}  // namespace viewer

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "export/ExportReportActionType.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QStackedWidget;
+
+namespace viewer {
+
+class DownloadSession;
+class JournalFeed;
+class LanguageMenu;
+class ModuleHost;
+class RecentDownloads;
+class UserNotifier;
+
+// The viewer's window: the download's categories, the category view with a
+// search field, and the journal. Downloads open from the File menu, the
+// recent list or by dropping a manifest on the window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The module must be loaded.
+    MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier);
+    ~MainWindow() override;
+
+    // Parses the download on a worker thread; the window stays responsive.
+    void OpenDownload(const QString& manifestPath);
+    // The category view on display, null when there is none.
+    QWidget* View() const { return m_view; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private slots:
+    void OnOpened(bool hasProfile);
+    void OnExportRequested(exportReport::ExportReportActionType actionType);
+    void OnExportWhileDownloading();
+    void OnNotice(const QString& text, bool warning);
+
+private:
+    void CreateMenus();
+    void CreatePages();
+    void ShowView();
+    void ShowMessage(const QString& text);
+    void ChooseManifest();
+    void SaveReport(const QString& filter, const QString& suffix);
+    void ExportTo(const QString& path);
+    void SetDownloading(bool downloading);
+
+    ModuleHost& m_module;
+    DownloadSession* m_session;
+    LanguageMenu* m_languages = nullptr;
+    RecentDownloads* m_recent = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_downloadingAction = nullptr;
+    QList<QAction*> m_profileActions;
+    QListWidget* m_categories = nullptr;
+    QLineEdit* m_search = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_message = nullptr;
+    QProgressBar* m_busy = nullptr;
+    QPointer<QWidget> m_view;
+};
+
+}  // namespace viewer

@@ -1,0 +1,128 @@
+#include "host/viewer/ModuleHost.h"
+
+#include "export/IExport.h"
+#include "export/IExportButtonFormat.h"
+#include "export/IReport.h"
+#include "framework/CategoryViewBase.h"
+#include "framework/ICategoryPlugIn.h"
+#include "framework/IPlugInBase.h"
+#include "host/viewer/WorkerThread.h"
+#include "profile/IUserInfoPresenter.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+namespace viewer {
+namespace {
+
+constexpr char kInterface[] = "orb.core.IPlugInVersion";
+
+template <typename Interface> Interface* Cast(QObject* object, const char* identity)
+{
+    return static_cast<Interface*>(object->qt_metacast(identity));
+}
+
+}  // namespace
+
+QString ModuleHost::DefaultModulePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/UserInfoPlugIn.so");
+}
+
+ModuleHost::ModuleHost(IUserNotifier* notifier)
+    : m_notifier(notifier)
+{
+}
+
+ModuleHost::~ModuleHost()
+{
+    if (m_plugIn) {
+        ShutdownView();
+        delete m_object.data();
+    }
+}
+
+bool ModuleHost::Load(const QString& modulePath)
+{
+    m_loader.setFileName(modulePath);
+    const QString iid = m_loader.metaData().value(QStringLiteral("IID")).toString();
+    if (iid != QLatin1String(kInterface)) {
+        m_error = m_loader.metaData().isEmpty()
+            ? QStringLiteral("Cannot load the module %1: %2").arg(modulePath, m_loader.errorString())
+            : QStringLiteral("%1 is not a category module (interface \"%2\")").arg(modulePath, iid);
+        return false;
+    }
+    m_object = m_loader.instance();
+    if (!m_object) {
+        m_error = QStringLiteral("Cannot load the module %1: %2").arg(modulePath, m_loader.errorString());
+        return false;
+    }
+    m_plugIn = Cast<core::IPlugInBase>(m_object, "orb.core.IPlugInBase");
+    m_export = Cast<exportReport::IExport>(m_object, "exportReport.IExport");
+    m_report = Cast<exportReport::IReport>(m_object, "exportReport.IReport");
+    m_buttonFormat = Cast<exportReport::IExportButtonFormat>(m_object, "exportReport.IExportButtonFormat");
+    m_presenter = Cast<userinfo::IUserInfoPresenter>(m_object, "IUserInfoPresenter");
+    if (!m_plugIn || !m_export || !m_report || !m_buttonFormat || !m_presenter) {
+        m_error = QStringLiteral("The module %1 lacks an interface the viewer needs").arg(modulePath);
+        m_plugIn = nullptr;
+        return false;
+    }
+    // Before anything is logged: the module keeps its own log file.
+    m_plugIn->InitLog(nullptr);
+    m_plugIn->SetNotifier(m_notifier);
+    return true;
+}
+
+void ModuleHost::Parse(const QString& manifestPath)
+{
+    m_plugIn->SetDataPath(manifestPath);
+    m_plugIn->RunParse();
+}
+
+core::ICategoryPlugIn* ModuleHost::Category() const
+{
+    return m_plugIn ? m_plugIn->GetCategoryPlugIn() : nullptr;
+}
+
+bool ModuleHost::HasProfile() const
+{
+    core::ICategoryPlugIn* category = Category();
+    return category && category->GetCategoryDataSize() > 0;
+}
+
+QWidget* ModuleHost::CreateView()
+{
+    core::ICategoryPlugIn* category = Category();
+    if (!HasProfile())
+        return nullptr;
+    ShutdownView();
+    m_plugIn->CreateView();
+    QWidget* view = category->TakeView();
+    m_viewOut = view != nullptr;
+    return view;
+}
+
+void ModuleHost::ShutdownView()
+{
+    if (!m_viewOut)
+        return;
+    core::IPlugInBase* plugIn = m_plugIn;
+    RunOnWorkerAndWait([plugIn] { plugIn->ShutdownView(); });
+    m_viewOut = false;
+}
+
+QString ModuleHost::ModuleVersion() const
+{
+    if (!m_plugIn)
+        return {};
+    const PlugInVersion& version = m_plugIn->GetVersion();
+    return QStringLiteral("%1.%2.%3.%4").arg(version.major).arg(version.minor).arg(version.build).arg(version.revision);
+}
+
+QString ModuleHost::CategoryName() const
+{
+    core::ICategoryPlugIn* category = Category();
+    return category ? category->GetName() : QString();
+}
+
+}  // namespace viewer

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPluginLoader>
+#include <QPointer>
+#include <QString>
+
+class IUserNotifier;
+class QWidget;
+
+namespace core {
+class ICategoryPlugIn;
+class IPlugInBase;
+}  // namespace core
+
+namespace exportReport {
+class IExport;
+class IExportButtonFormat;
+class IReport;
+}  // namespace exportReport
+
+namespace userinfo {
+class IUserInfoPresenter;
+}
+
+namespace viewer {
+
+// The User Info module as the host sees it: loaded with Qt's plug-in loader
+// from beside the program, its interfaces found by identity, its log set up
+// before anything else. Parsing runs on a worker thread, everything else on
+// the GUI thread.
+class ModuleHost {
+public:
+    // The module file beside the program.
+    static QString DefaultModulePath();
+
+    explicit ModuleHost(IUserNotifier* notifier);
+    // Shuts the view down and deletes the plug-in object.
+    ~ModuleHost();
+    ModuleHost(const ModuleHost&) = delete;
+    ModuleHost& operator=(const ModuleHost&) = delete;
+
+    // False with ErrorString() when the module cannot be used.
+    bool Load(const QString& modulePath = DefaultModulePath());
+    QString ErrorString() const { return m_error; }
+
+    // Parses the download; runs on a worker thread, never beside another
+    // call of this object.
+    void Parse(const QString& manifestPath);
+    // The category of the parsed download, null when it holds nothing the module reads.
+    core::ICategoryPlugIn* Category() const;
+    // Whether the last parse gave a profile.
+    bool HasProfile() const;
+
+    // A new view of the parsed profile, owned by the caller; the previous
+    // view is shut down first. Null without a profile.
+    QWidget* CreateView();
+    // Tells the current view to shut down, from a worker thread as the module expects.
+    void ShutdownView();
+
+    QString ModuleVersion() const;
+    QString CategoryName() const;
+    exportReport::IExport* Exporter() const { return m_export; }
+    exportReport::IReport* Reporter() const { return m_report; }
+    exportReport::IExportButtonFormat* ButtonFormat() const { return m_buttonFormat; }
+    const userinfo::IUserInfoPresenter* Presenter() const { return m_presenter; }
+
+private:
+    QPluginLoader m_loader;
+    QPointer<QObject> m_object;
+    IUserNotifier* m_notifier;
+    core::IPlugInBase* m_plugIn = nullptr;
+    exportReport::IExport* m_export = nullptr;
+    exportReport::IReport* m_report = nullptr;
+    exportReport::IExportButtonFormat* m_buttonFormat = nullptr;
+    userinfo::IUserInfoPresenter* m_presenter = nullptr;
+    bool m_viewOut = false;
+    QString m_error;
+};
+
+}  // namespace viewer

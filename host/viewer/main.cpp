@@ -1,0 +1,76 @@
+// userinfo-viewer: opens a downloaded Google account's profile through the
+// User Info module, in a window or from the command line.
+
+#include "host/viewer/BatchRun.h"
+#include "host/viewer/ExitCode.h"
+#include "host/viewer/JournalFeed.h"
+#include "host/viewer/MainWindow.h"
+#include "host/viewer/ModuleHost.h"
+#include "host/viewer/UserNotifier.h"
+#include "host/viewer/ViewerOptions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int RunWindow(const viewer::ViewerOptions& options)
+{
+    viewer::UserNotifier notifier;
+    viewer::JournalFeed journal;
+    const bool journalLoaded = journal.Load();
+    viewer::ModuleHost module(&notifier);
+    if (!module.Load()) {
+        QMessageBox::critical(nullptr, QStringLiteral("userinfo-viewer"), module.ErrorString());
+        return viewer::ExitCode::kFailure;
+    }
+    viewer::MainWindow window(module, journal, notifier);
+    window.resize(1200, 900);
+    window.show();
+    if (!journalLoaded) {
+        QMessageBox::warning(&window, QStringLiteral("userinfo-viewer"),
+            QStringLiteral("The journal plug-in is missing; the module's messages are lost."));
+    }
+    if (!options.manifest.isEmpty())
+        window.OpenDownload(options.manifest);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const viewer::ParsedArguments parsed = viewer::ParseArguments(arguments);
+    if (parsed.help) {
+        std::fputs(qUtf8Printable(viewer::UsageText()), stdout);
+        return viewer::ExitCode::kSuccess;
+    }
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr, "userinfo-viewer: %s\nTry 'userinfo-viewer --help'.\n", qUtf8Printable(parsed.error));
+        return viewer::ExitCode::kUsage;
+    }
+    // Exports and screenshots need no screen.
+    if (parsed.options.IsBatch() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!HasDisplay()) {
+        std::fputs(
+            "userinfo-viewer: no display for a window; use --export or --screenshot to work without one\n", stderr);
+        return viewer::ExitCode::kUsage;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
+    QApplication::setApplicationName(QStringLiteral("userinfo-viewer"));
+    return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options) : RunWindow(parsed.options);
+}

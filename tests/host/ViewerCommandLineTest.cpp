@@ -1,0 +1,223 @@
+// The viewer's command line, run as a separate program on the sample and on
+// broken copies of it: exit codes, messages, the files it writes, and the
+// download left as it was.
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SampleDownload.h"
+#include "tests/support/TempDir.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QString>
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+const std::string kViewer = VIEWER_PATH;
+
+test::ProgramResult RunViewer(const std::vector<std::string>& arguments)
+{
+    return test::RunProgram(kViewer, arguments);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Sha256(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A copy of the sample download in a temporary folder, and a folder for the
+// viewer's output beside it.
+class ViewerCommandLineTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        fs::create_directories(Download());
+        for (const char* folder : { "Manifest", "UserInfo", "UserInfo/Avatar" })
+            fs::create_directories(Download() / folder);
+        for (const char* file :
+            { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+            fs::copy_file(test::SampleFolder() / file, Download() / file);
+        fs::create_directories(Out());
+    }
+
+    fs::path Download() const { return m_temp.Path() / "download"; }
+    fs::path Out() const { return m_temp.Path() / "out"; }
+    std::string Manifest() const { return (Download() / "Manifest" / "Manifest.xml").string(); }
+    std::string OutFile(const std::string& name) const { return (Out() / name).string(); }
+    void Replace(const std::string& file, const std::string& content) const
+    {
+        fs::remove(Download() / file);
+        m_temp.WriteFile("download/" + file, content);
+    }
+
+    test::TempDir m_temp;
+};
+
+TEST_F(ViewerCommandLineTest, HelpDescribesTheCommandLine)
+{
+    const test::ProgramResult result = RunViewer({ "--help" });
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(Lines(result.out).front(),
+        "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N] [MANIFEST]");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string tsv = OutFile("profile.tsv");
+    const std::string inside = (Download() / "UserInfo" / "profile.tsv").string();
+    const std::vector<Case> cases = {
+        { { "--bogus", Manifest() }, "Unknown option 'bogus'" },
+        { { "--export", tsv }, "--export and --screenshot need a MANIFEST" },
+        { { "--export", OutFile("profile.doc"), Manifest() }, "unknown format" },
+        { { "--screenshot", OutFile("v.png"), "--width", "0", Manifest() }, "--width needs a whole number" },
+        { { "--screenshot", OutFile("v.png"), "--height", "tall", Manifest() }, "--height needs a whole number" },
+        { { "--export", tsv, Manifest(), Manifest() }, "only one MANIFEST" },
+        { { "--export", inside, Manifest() }, "refusing to write inside the download folder" },
+        { { "--screenshot", (Download() / "view.png").string(), Manifest() }, "refusing to write inside" },
+        { { "--export", (Download() / "Manifest" / ".." / ".." / "download" / "x.pdf").string(), Manifest() },
+            "refusing to write inside" },
+        { { "--export", (Out() / "link" / "x.html").string(), Manifest() }, "refusing to write inside" },
+    };
+    fs::create_directory_symlink(Download() / "UserInfo", Out() / "link");
+    const std::vector<std::string> before = test::ListTree(Download());
+    for (const Case& c : cases) {
+        const test::ProgramResult result = RunViewer(c.arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_EQ(test::ListTree(Out()), std::vector<std::string> { (Out() / "link").string() + " -1" }) << c.message;
+        EXPECT_EQ(test::ListTree(Download()), before) << c.message;
+    }
+}
+
+TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
+{
+    const std::vector<std::string> before = test::ListTree(Download());
+    const std::string manifestBytes = test::ReadFile(Manifest());
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), "--export",
+        OutFile("profile.xlsx"), "--export", OutFile("profile.html"), "--export", OutFile("profile.pdf"),
+        "--screenshot", OutFile("view.png"), "--width", "640", "--height", "480", Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(Contains(result.err, OutFile("profile.tsv") + ": 1/1")) << result.err;
+    EXPECT_EQ(test::ListTree(Download()), before);
+    EXPECT_EQ(test::ReadFile(Manifest()), manifestBytes);
+
+    const std::vector<std::string> rows = Lines(test::ReadFile(OutFile("profile.tsv")));
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "Key\tValue");
+    EXPECT_EQ(rows[1], "Picture\t[image 2955 bytes .png]");
+    for (const std::string& row : rows)
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 1) << row;
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Display name:\tÉlodie Varga-Novák"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                  "About user:\tMap-maker by trade.\\n\\nWeekends: the trails above Bled,\\nor the map archive in "
+                  "Ljubljana."),
+        rows.end());
+
+    EXPECT_EQ(test::ReadFile(OutFile("profile.xlsx")).substr(0, 2), "PK");
+    EXPECT_EQ(test::ReadFile(OutFile("profile.pdf")).substr(0, 5), "%PDF-");
+    const std::string html = test::ReadFile(OutFile("profile.html"));
+    EXPECT_TRUE(Contains(html, Sha256(manifestBytes)));
+    EXPECT_TRUE(Contains(html, Sha256(test::ReadFile(Download() / "UserInfo" / "UserInfo.xml"))));
+    EXPECT_TRUE(Contains(html, Sha256(test::ReadFile(Download() / "UserInfo" / "Avatar" / "104857600123456789012"))));
+    EXPECT_TRUE(Contains(html, "2.20.33820.0"));
+
+    const QImage shot(QString::fromStdString(OutFile("view.png")));
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+}
+
+// A download broken in one way, and the line of standard error that names the problem.
+struct BrokenDownload {
+    const char* name;
+    void (*breakIt)(const ViewerCommandLineTest& test);
+    std::string message;
+};
+
+class BrokenDownloadTest : public ViewerCommandLineTest, public ::testing::WithParamInterface<BrokenDownload> { };
+
+TEST_P(BrokenDownloadTest, ExitsWithOneAndNamesTheProblem)
+{
+    GetParam().breakIt(*this);
+    const std::vector<std::string> before = test::ListTree(Download());
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), Manifest() });
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Contains(result.err, "userinfo-viewer: " + Manifest() + ": the download holds no readable profile\n"))
+        << result.err;
+    EXPECT_TRUE(Contains(result.err, GetParam().message)) << result.err;
+    EXPECT_FALSE(fs::exists(OutFile("profile.tsv")));
+    EXPECT_EQ(test::ListTree(Download()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenDownloadTest,
+    ::testing::Values(BrokenDownload { "NoUserInfoEntry",
+                          [](const ViewerCommandLineTest& t) {
+                              t.Replace("Manifest/Manifest.xml",
+                                  "<?xml version=\"1.0\"?><Backup><CategoriesData></CategoriesData></Backup>");
+                          },
+                          ": the manifest lists no usable User Info entry\n" },
+        BrokenDownload { "ProfileDoesNotParse",
+            [](const ViewerCommandLineTest& t) { t.Replace("UserInfo/UserInfo.xml", "<GoogleUserInfo><Id>1</Id>"); },
+            "UserInfo.xml: no readable profile in this document\n" },
+        BrokenDownload { "NoManifest",
+            [](const ViewerCommandLineTest& t) { fs::remove(t.Download() / "Manifest" / "Manifest.xml"); },
+            "Manifest.xml: no such manifest file\n" }),
+    [](const ::testing::TestParamInfo<BrokenDownload>& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerCommandLineTest, AMissingAvatarLeavesTheRestOfTheProfile)
+{
+    fs::remove(Download() / "UserInfo" / "Avatar" / "104857600123456789012");
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> rows = Lines(test::ReadFile(OutFile("profile.tsv")));
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1], "Picture\tCannot save picture");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Display name:\tÉlodie Varga-Novák"), rows.end());
+}
+
+TEST_F(ViewerCommandLineTest, AnOutputThatCannotBeWrittenExitsWithOne)
+{
+    const std::string target = OutFile("missing-folder/profile.tsv");
+
+    const test::ProgramResult result
+        = RunViewer({ "--export", target, "--export", OutFile("profile.html"), Manifest() });
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Contains(result.err, "Cannot write " + target)) << result.err;
+    // The other outputs are still written.
+    EXPECT_TRUE(fs::exists(OutFile("profile.html")));
+}
+
+}  // namespace
