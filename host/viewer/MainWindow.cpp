@@ -72,6 +72,7 @@ MainWindow::MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotif
     journalDock->setObjectName(QStringLiteral("journalDock"));
     journalDock->setWidget(new JournalPane(journal, journalDock));
     addDockWidget(Qt::BottomDockWidgetArea, journalDock);
+    resizeDocks({ journalDock }, { 140 }, Qt::Vertical);
 
     m_busy = new QProgressBar(this);
     m_busy->setRange(0, 0);

@@ -11,6 +11,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,13 @@ template <typename Widget> void WhenShown(std::function<Widget*()> find, std::fu
     timer->start(50);
 }
 
+// Whether some label of the view displays text.
+bool ShowsLabel(QWidget* view, const QString& text)
+{
+    const QList<QLabel*> labels = view->findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text().contains(text); });
+}
+
 class ViewerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,6 +79,8 @@ TEST_F(ViewerWindowTest, ListsTheCategoryWithItsSize)
     ASSERT_NE(categories, nullptr);
     ASSERT_EQ(categories->count(), 1);
     EXPECT_EQ(categories->item(0)->text(), "User Info (1)");
+    QDir().mkpath(ARTIFACT_DIR);
+    m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/viewer-window.png"));
 }
 
 TEST_F(ViewerWindowTest, SearchMarksTheTextInTheView)
@@ -85,6 +95,32 @@ TEST_F(ViewerWindowTest, SearchMarksTheTextInTheView)
     const auto marked = std::find_if(labels.begin(), labels.end(),
         [](const QLabel* label) { return label->text().contains(QStringLiteral("#FFF100;\">Cartograph</span>er")); });
     EXPECT_NE(marked, labels.end());
+}
+
+TEST_F(ViewerWindowTest, TheLanguageMenuInstallsTheModulesCatalogues)
+{
+    const struct {
+        const char* language;
+        QString caption;
+    } cases[] = { { "Russian", QStringLiteral("Отображаемое имя:") }, { "Chinese", QStringLiteral("显示名称:") },
+        { "English", QStringLiteral("Display name:") } };
+    QMenu* menu = nullptr;
+    for (QMenu* candidate : m_window->findChildren<QMenu*>()) {
+        if (candidate->title() == "&Language")
+            menu = candidate;
+    }
+    ASSERT_NE(menu, nullptr);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto actions = menu->actions();
+        const auto action
+            = std::find_if(actions.begin(), actions.end(), [&](const QAction* a) { return a->text() == c.language; });
+        ASSERT_NE(action, actions.end());
+        (*action)->trigger();
+        EXPECT_TRUE((*action)->isChecked());
+        EXPECT_TRUE(ShowsLabel(m_window->View(), c.caption));
+    }
 }
 
 TEST_F(ViewerWindowTest, TheViewsExportButtonWritesTheChosenSpreadsheet)
