@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <cstddef>
+
+namespace writers {
+
+class ReportDocument;
+struct ExaminerHeader;
+
+// How the rendered page refers to its pictures.
+enum class ImageMode {
+    // As data: URIs, for a self-contained HTML file. A picture of no known
+    // type (ImageMimeType) is shown as "[image N bytes EXT]".
+    DataUri,
+    // By ReportImageName, for a QTextDocument that holds the pictures as
+    // resources. A picture Qt cannot read is shown as "[image N bytes EXT]".
+    Resource,
+};
+
+// The title of every report.
+QString ReportTitle();
+
+// The resource name of the picture of an item, by section and item index.
+QUrl ReportImageName(std::size_t section, std::size_t item);
+
+// The report as one HTML5 page: the title, the header's lines under
+// "Examination details", then every section that holds items as a table of
+// key and value. All text is escaped; only web links (IsWebLink) become
+// links; line breaks in values are kept.
+QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode);
+
+}  // namespace writers

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace writers {
+
+// A file that could not be written: "Cannot write <path>: <cause>".
+class WriteError : public std::runtime_error {
+public:
+    WriteError(const QString& path, const QString& cause);
+};
+
+}  // namespace writers

@@ -1,0 +1,172 @@
+#include "host/writers/XlsxTable.h"
+
+#include "host/writers/ImagePlaceholder.h"
+#include "host/writers/WebLink.h"
+#include "host/writers/XlsxWorkbook.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace writers {
+namespace {
+
+// The largest side of an embedded picture and its distance from the cell's edges, in pixels.
+constexpr double kPictureSize = 96.0;
+constexpr int kPictureMargin = 2;
+constexpr double kPointsPerPixel = 0.75;
+
+}  // namespace
+
+XlsxTable::XlsxTable(std::shared_ptr<XlsxWorkbook> book, lxw_worksheet* sheet, const QString& name)
+    : m_book(std::move(book))
+    , m_sheet(sheet)
+    , m_name(name)
+{
+}
+
+template <typename Operation> void XlsxTable::Run(Operation&& operation)
+{
+    if (m_book->IsOpen())
+        m_book->Failure().Guard(std::forward<Operation>(operation));
+}
+
+void XlsxTable::DeclareColumn(const std::string& column, double width, int)
+{
+    Run([&] {
+        const lxw_col_t index = ColumnIndex(column);
+        if (m_columns[index].declared)
+            return;
+        m_columns[index].declared = true;
+        m_book->Check(worksheet_set_column(m_sheet, index, index, width, nullptr),
+            QStringLiteral("sheet \"%1\", width of column %2").arg(m_name, QString::number(index + 1)));
+    });
+}
+
+void XlsxTable::BeginRow(double height)
+{
+    Run([&] { StartRow(height); });
+}
+
+void XlsxTable::WriteText(const std::string& column, const std::string& text)
+{
+    Run([&] { WriteString(CellOf(column), text); });
+}
+
+void XlsxTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string& text)
+{
+    Run([&] {
+        const Cell cell = CellOf(column);
+        if (IsWebLink(url)) {
+            const char* shown = text.empty() ? nullptr : text.c_str();
+            if (worksheet_write_url_opt(m_sheet, cell.row, cell.column, url.c_str(), nullptr, shown, nullptr)
+                == LXW_NO_ERROR)
+                return;
+        }
+        WriteString(cell, LinkAsText(url, text).toStdString());
+    });
+}
+
+void XlsxTable::WriteImage(const std::string& column, const char* data, std::size_t size, const std::string& extension)
+{
+    Run([&] {
+        const Cell cell = CellOf(column);
+        const QByteArray bytes = data ? QByteArray(data, static_cast<int>(size)) : QByteArray();
+        if (!InsertImage(cell, bytes))
+            WriteString(cell, ImagePlaceholder(size, extension).toStdString());
+    });
+}
+
+void XlsxTable::WriteImageFile(
+    const std::string& column, const std::string& first, const std::string& path, const std::string& last)
+{
+    Run([&] {
+        const Cell cell = CellOf(column);
+        QFile file(QString::fromStdString(path));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!InsertImage(cell, bytes))
+            WriteString(cell, first + path + last);
+        else if (!first.empty() || !last.empty())
+            WriteString(cell, first + last);
+    });
+}
+
+void XlsxTable::EndRow()
+{
+    Run([&] { m_inRow = false; });
+}
+
+lxw_col_t XlsxTable::ColumnIndex(const std::string& column)
+{
+    const auto found
+        = std::find_if(m_columns.begin(), m_columns.end(), [&](const Column& known) { return known.name == column; });
+    if (found != m_columns.end())
+        return static_cast<lxw_col_t>(found - m_columns.begin());
+    m_columns.push_back({ column, false });
+    return static_cast<lxw_col_t>(m_columns.size() - 1);
+}
+
+XlsxTable::Cell XlsxTable::CellOf(const std::string& column)
+{
+    if (!m_inRow)
+        StartRow(LXW_DEF_ROW_HEIGHT);
+    return { m_row, ColumnIndex(column) };
+}
+
+void XlsxTable::StartRow(double height)
+{
+    m_row = m_nextRow++;
+    m_inRow = true;
+    SetRowHeight(height);
+}
+
+void XlsxTable::SetRowHeight(double height)
+{
+    m_rowHeight = height;
+    m_book->Check(worksheet_set_row(m_sheet, m_row, height, nullptr),
+        QStringLiteral("sheet \"%1\", row %2").arg(m_name, QString::number(m_row + 1)));
+}
+
+void XlsxTable::WriteString(const Cell& cell, const std::string& text)
+{
+    if (text.find('\0') != std::string::npos) {
+        m_book->Failure().Record(QStringLiteral("%1: text holds a NUL character").arg(Where(cell)));
+        return;
+    }
+    m_book->Check(worksheet_write_string(m_sheet, cell.row, cell.column, text.c_str(), nullptr), Where(cell));
+}
+
+bool XlsxTable::InsertImage(const Cell& cell, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    const QSize size = QImageReader(&buffer).size();
+    const double scale = size.isEmpty() ? 1.0 : std::min(1.0, kPictureSize / std::max(size.width(), size.height()));
+    lxw_image_options options {};
+    options.x_offset = kPictureMargin;
+    options.y_offset = kPictureMargin;
+    options.x_scale = scale;
+    options.y_scale = scale;
+    options.object_position = LXW_OBJECT_MOVE_AND_SIZE;
+    const lxw_error error = worksheet_insert_image_buffer_opt(m_sheet, cell.row, cell.column,
+        reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()), &options);
+    if (error != LXW_NO_ERROR)
+        return false;
+    const double height = (size.height() * scale + 2 * kPictureMargin) * kPointsPerPixel;
+    if (!size.isEmpty() && height > m_rowHeight)
+        SetRowHeight(height);
+    return true;
+}
+
+QString XlsxTable::Where(const Cell& cell) const
+{
+    char name[LXW_MAX_CELL_NAME_LENGTH];
+    lxw_rowcol_to_cell(name, cell.row, cell.column);
+    return QStringLiteral("sheet \"%1\", cell %2").arg(m_name, QString::fromLatin1(name));
+}
+
+}  // namespace writers

@@ -1,0 +1,130 @@
+#include "host/writers/ExaminerHeader.h"
+#include "host/writers/HtmlReport.h"
+#include "host/writers/ReportDocument.h"
+
+#include "tests/host/WriterTestData.h"
+
+#include <QByteArray>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t found = text.find(part); found != std::string::npos; found = text.find(part, found + 1))
+        ++count;
+    return count;
+}
+
+class HtmlReportTest : public ::testing::Test {
+protected:
+    std::string Saved()
+    {
+        writers::SaveHtmlReport(report, header, test::QPath(path));
+        return test::ReadFile(path);
+    }
+
+    // The bytes of the data: URI that follows prefix in html.
+    static std::string DataUriBytes(const std::string& html, const std::string& prefix)
+    {
+        const std::size_t start = html.find(prefix);
+        if (start == std::string::npos)
+            return "(no " + prefix + ")";
+        const std::size_t end = html.find('"', start + prefix.size());
+        const std::string base64 = html.substr(start + prefix.size(), end - start - prefix.size());
+        return QByteArray::fromBase64(QByteArray::fromStdString(base64)).toStdString();
+    }
+
+    test::TempDir folder;
+    boost::filesystem::path path = folder.Path() / "report.html";
+    writers::ReportDocument report;
+    writers::ExaminerHeader header;
+};
+
+TEST_F(HtmlReportTest, ShowsHostileTextAsText)
+{
+    header.lines = { { "Case <b>", "\"A&B\"" } };
+    report.AddField("<script>alert(1)</script>", "<img src=x onerror=alert(1)>");
+    const std::string html = Saved();
+
+    EXPECT_THAT(html, Not(HasSubstr("<img")));
+    EXPECT_THAT(html, Not(HasSubstr("<script")));
+    EXPECT_THAT(html, Not(HasSubstr("<b>")));
+    EXPECT_THAT(html, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_THAT(html, HasSubstr("&lt;img src=x onerror=alert(1)&gt;"));
+    EXPECT_THAT(html, HasSubstr("&quot;A&amp;B&quot;"));
+}
+
+TEST_F(HtmlReportTest, StartsWithTheHeaderLinesInOrder)
+{
+    header.lines = { { "Manifest", "/case/Manifest.xml" }, { "SHA-256", "ab12" }, { "Time (UTC)", "2026-01-02" } };
+    test::WriteSampleReport(report);
+    const std::string html = Saved();
+
+    std::size_t position = 0;
+    for (const char* text : { "Examination details", "Manifest", "/case/Manifest.xml", "SHA-256", "ab12", "Time (UTC)",
+             "2026-01-02", "Name", "Ann Example" }) {
+        const std::size_t found = html.find(text, position);
+        ASSERT_NE(found, std::string::npos) << text << " missing or out of order";
+        position = found;
+    }
+}
+
+TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
+{
+    struct LinkCase {
+        std::string url;
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<LinkCase> cases = {
+        { "https://example.com/?a=1&b=2", "",
+            "<a href=\"https://example.com/?a=1&amp;b=2\">https://example.com/?a=1&amp;b=2</a>" },
+        { "mailto:ann@example.com", "Mail <Ann>", "<a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a>" },
+        { "javascript:alert(1)", "", "<td>javascript:alert(1)</td>" },
+        { "file:///etc/passwd", "local", "<td>local &lt;file:///etc/passwd&gt;</td>" },
+        { "https://example.com/\" onclick=\"alert(1)", "",
+            "<td>https://example.com/&quot; onclick=&quot;alert(1)</td>" },
+    };
+    for (const LinkCase& link : cases)
+        report.AddHyperlink("Link", link.url, link.text);
+    const std::string html = Saved();
+
+    for (const LinkCase& link : cases)
+        EXPECT_THAT(html, HasSubstr(link.shown)) << link.url;
+    EXPECT_EQ(Count(html, "<a "), 2u);
+}
+
+TEST_F(HtmlReportTest, EmbedsPicturesAsDataUris)
+{
+    const std::string avatar = test::SampleAvatar();
+    report.AddImage("Picture", avatar.data(), avatar.size(), ".PNG");
+    report.AddImage("Unknown", "hello", 5, ".dat");
+    report.AddImageFile("Avatar file", "", test::SampleAvatarPath().string());
+    const std::string html = Saved();
+
+    EXPECT_EQ(DataUriBytes(html, "<img src=\"data:image/png;base64,"), avatar);
+    // The file has no extension: its type comes from its first bytes.
+    const std::size_t fileRow = html.find("Avatar file");
+    ASSERT_NE(fileRow, std::string::npos);
+    EXPECT_EQ(DataUriBytes(html.substr(fileRow), "<img src=\"data:image/png;base64,"), avatar);
+    EXPECT_THAT(html, HasSubstr("<td>[image 5 bytes .dat]</td>"));
+    EXPECT_EQ(Count(html, "<img "), 2u);
+}
+
+TEST_F(HtmlReportTest, KeepsLineBreaksInValues)
+{
+    report.AddField("About me", "first line\n  second line");
+    const std::string html = Saved();
+
+    EXPECT_THAT(html, HasSubstr("<td>first line\n  second line</td>"));
+    EXPECT_THAT(html, HasSubstr("white-space: pre-wrap"));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "host/writers/ExaminerHeader.h"
+#include "host/writers/PdfReport.h"
+#include "host/writers/ReportDocument.h"
+
+#include "tests/host/WriterTestData.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class PdfReportTest : public ::testing::Test {
+protected:
+    std::string Saved()
+    {
+        writers::SavePdfReport(report, header, test::QPath(path));
+        return test::ReadFile(path);
+    }
+
+    static long PageCount(const std::string& pdf)
+    {
+        const std::regex page("/Type\\s*/Page[^s]");
+        return std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator());
+    }
+
+    test::TempDir folder;
+    boost::filesystem::path path = folder.Path() / "report.pdf";
+    writers::ReportDocument report;
+    writers::ExaminerHeader header { { { "Manifest", "/case/Manifest.xml" } } };
+};
+
+TEST_F(PdfReportTest, PrintsTheReportWithItsPicture)
+{
+    test::WriteSampleReport(report);
+    const std::string pdf = Saved();
+
+    EXPECT_THAT(pdf, StartsWith("%PDF-"));
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_THAT(pdf, HasSubstr("/Subtype /Image"));
+}
+
+TEST_F(PdfReportTest, ShowsPicturesQtCannotReadAsText)
+{
+    report.AddImage("Unknown", "hello", 5, ".png");
+    const std::string pdf = Saved();
+
+    EXPECT_THAT(pdf, StartsWith("%PDF-"));
+    EXPECT_THAT(pdf, Not(HasSubstr("/Subtype /Image")));
+}
+
+TEST_F(PdfReportTest, BreaksALongReportIntoPages)
+{
+    for (int i = 0; i < 200; ++i)
+        report.AddField("Field " + std::to_string(i), "value");
+    EXPECT_GT(PageCount(Saved()), 2);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "host/writers/TableFile.h"
+
+#include "tests/host/WriterTestData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TsvTableFileTest : public ::testing::Test {
+protected:
+    std::string Saved()
+    {
+        file->Save();
+        return test::ReadFile(path);
+    }
+
+    test::TempDir folder;
+    boost::filesystem::path path = folder.Path() / "profile.tsv";
+    std::unique_ptr<writers::TableFile> file = writers::CreateTableFile(writers::Format::Tsv, test::QPath(path));
+};
+
+TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
+{
+    const std::string avatar = test::SampleAvatar();
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        test::WriteRow(*table, "Name", [&] { table->WriteText("Value", "Анна \xE4\xB8\xAD"); });
+        test::WriteRow(*table, "About", [&] { table->WriteText("Value", "a\\b\tc\r\nd"); });
+        test::WriteRow(*table, "Profile:", [&] { table->WriteHyperlink("Value", "https://example.com/a", "shown"); });
+        test::WriteRow(*table, "Picture", [&] { table->WriteImage("Value", avatar.data(), avatar.size(), ".png"); });
+        test::WriteRow(*table, "Picture", [&] { table->WriteImageFile("Value", "", "/photos/a\tb.jpg", ""); });
+        test::WriteRow(*table, "", [] {});
+        table->BeginRow(17);
+        table->EndRow();
+    }
+    EXPECT_EQ(Saved(),
+        "Key\tValue\n"
+        "Name\tАнна \xE4\xB8\xAD\n"
+        "About\ta\\\\b\\tc\\r\\nd\n"
+        "Profile:\thttps://example.com/a\n"
+        "Picture\t[image 2955 bytes .png]\n"
+        "Picture\t/photos/a\\tb.jpg\n"
+        "\t\n"
+        "\t\n");
+}
+
+TEST_F(TsvTableFileTest, AppendsTheRowsOfEveryTableAfterOneHeader)
+{
+    const auto first = file->CreateTable("One", 0);
+    const auto second = file->CreateTable("Two", 0);
+    test::WriteRow(*first, "a", [&] { first->WriteText("Value", "1"); });
+    test::WriteRow(*second, "b", [&] { second->WriteText("Value", "2"); });
+    test::WriteRow(*first, "c", [&] { first->WriteText("Value", "3"); });
+    EXPECT_EQ(Saved(), "Key\tValue\na\t1\nb\t2\nc\t3\n");
+}
+
+TEST_F(TsvTableFileTest, PutsOtherColumnsAfterValueInTheOrderFirstNamed)
+{
+    const auto table = file->CreateTable("UserInfo", 0);
+    table->BeginRow(17);
+    table->DeclareColumn("Note", 10, 1);
+    table->WriteText("Source", "s1");
+    table->WriteText("Key", "k1");
+    table->EndRow();
+    table->BeginRow(17);
+    table->WriteText("Value", "v2");
+    table->WriteText("Note", "n2");
+    table->EndRow();
+    EXPECT_EQ(Saved(), "Key\tValue\nk1\t\t\ts1\n\tv2\tn2\n");
+}
+
+TEST_F(TsvTableFileTest, KeepsCellsWrittenOutsideRowsAndRowsLeftOpen)
+{
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        table->WriteText("Key", "outside");
+        table->BeginRow(17);
+        table->WriteText("Key", "first");
+        table->BeginRow(17);
+        table->WriteText("Key", "open");
+    }
+    EXPECT_EQ(Saved(), "Key\tValue\noutside\t\nfirst\t\nopen\t\n");
+}
+
+}  // namespace
