@@ -69,6 +69,7 @@ QString DownloadSession::DownloadFolder() const
 writers::ExaminerHeader DownloadSession::Header() const
 {
     writers::ExaminerHeader header;
+    header.title = QStringLiteral("%1 report").arg(m_module.CategoryName());
     for (const EvidenceFile& file : m_evidence) {
         header.lines.emplace_back(file.role, file.path.isEmpty() ? QStringLiteral("none") : file.path);
         if (!file.path.isEmpty()) {

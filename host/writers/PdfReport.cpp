@@ -1,6 +1,7 @@
 #include "host/writers/PdfReport.h"
 
 #include "host/writers/AtomicFile.h"
+#include "host/writers/ExaminerHeader.h"
 #include "host/writers/ReportDocument.h"
 #include "host/writers/ReportHtml.h"
 
@@ -46,7 +47,7 @@ void SavePdfReport(const ReportDocument& report, const ExaminerHeader& header, c
         pdf.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
             QPageLayout::Millimeter);
         pdf.setResolution(kResolution);
-        pdf.setTitle(ReportTitle());
+        pdf.setTitle(header.title);
         document.print(&pdf);
     });
     report.Failure().ThrowIfFailed(path);

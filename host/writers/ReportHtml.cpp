@@ -95,11 +95,6 @@ private:
 
 }  // namespace
 
-QString ReportTitle()
-{
-    return QStringLiteral("Report");
-}
-
 QUrl ReportImageName(std::size_t section, std::size_t item)
 {
     return QUrl(QStringLiteral("report-image:%1/%2").arg(section).arg(item));
@@ -109,7 +104,7 @@ QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& hea
 {
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                       .arg(ReportTitle().toHtmlEscaped(), QString::fromLatin1(kStyle));
+                       .arg(header.title.toHtmlEscaped(), QString::fromLatin1(kStyle));
 
     html += QStringLiteral("<h2>Examination details</h2>\n<table width=\"100%\">\n");
     for (const auto& [label, value] : header.lines)

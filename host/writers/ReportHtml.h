@@ -20,13 +20,10 @@ enum class ImageMode {
     Resource,
 };
 
-// The title of every report.
-QString ReportTitle();
-
 // The resource name of the picture of an item, by section and item index.
 QUrl ReportImageName(std::size_t section, std::size_t item);
 
-// The report as one HTML5 page: the title, the header's lines under
+// The report as one HTML5 page: the header's title, its lines under
 // "Examination details", then every section that holds items as a table of
 // key and value. All text is escaped; only web links (IsWebLink) become
 // links; line breaks in values are kept.

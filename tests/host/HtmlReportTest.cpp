@@ -49,6 +49,7 @@ protected:
 
 TEST_F(HtmlReportTest, ShowsHostileTextAsText)
 {
+    header.title = QStringLiteral("<i>Case</i>");
     header.lines = { { "Case <b>", "\"A&B\"" } };
     report.AddField("<script>alert(1)</script>", "<img src=x onerror=alert(1)>");
     const std::string html = Saved();
@@ -56,6 +57,8 @@ TEST_F(HtmlReportTest, ShowsHostileTextAsText)
     EXPECT_THAT(html, Not(HasSubstr("<img")));
     EXPECT_THAT(html, Not(HasSubstr("<script")));
     EXPECT_THAT(html, Not(HasSubstr("<b>")));
+    EXPECT_THAT(html, Not(HasSubstr("<i>")));
+    EXPECT_THAT(html, HasSubstr("<title>&lt;i&gt;Case&lt;/i&gt;</title>"));
     EXPECT_THAT(html, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
     EXPECT_THAT(html, HasSubstr("&lt;img src=x onerror=alert(1)&gt;"));
     EXPECT_THAT(html, HasSubstr("&quot;A&amp;B&quot;"));

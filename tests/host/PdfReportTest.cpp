@@ -32,7 +32,7 @@ protected:
     test::TempDir folder;
     boost::filesystem::path path = folder.Path() / "report.pdf";
     writers::ReportDocument report;
-    writers::ExaminerHeader header { { { "Manifest", "/case/Manifest.xml" } } };
+    writers::ExaminerHeader header { "Report", { { "Manifest", "/case/Manifest.xml" } } };
 };
 
 TEST_F(PdfReportTest, PrintsTheReportWithItsPicture)

@@ -150,6 +150,7 @@ TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
     EXPECT_TRUE(Contains(html, Sha256(test::ReadFile(Download() / "UserInfo" / "UserInfo.xml"))));
     EXPECT_TRUE(Contains(html, Sha256(test::ReadFile(Download() / "UserInfo" / "Avatar" / "104857600123456789012"))));
     EXPECT_TRUE(Contains(html, "2.20.33820.0"));
+    EXPECT_TRUE(Contains(html, "<h1>User Info report</h1>"));
 
     const QImage shot(QString::fromStdString(OutFile("view.png")));
     EXPECT_EQ(shot.size(), QSize(640, 480));

@@ -32,7 +32,7 @@ SaveStep PrepareReport(const QString& path)
     auto report = std::make_shared<writers::ReportDocument>();
     test::WriteSampleReport(*report);
     return [report, path] {
-        Save(*report, writers::ExaminerHeader { { { "Manifest", "/case/Manifest.xml" } } }, path);
+        Save(*report, writers::ExaminerHeader { "Report", { { "Manifest", "/case/Manifest.xml" } } }, path);
     };
 }
 
