@@ -1,5 +1,7 @@
 #include "host/journal/Journal.h"
 
+#include "common/LineEscape.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,37 +9,10 @@
 
 namespace {
 
-QString LevelName(JournalLevel level)
-{
-    switch (level) {
-    case JournalLevel::Error: return QStringLiteral("Error");
-    case JournalLevel::Warning: return QStringLiteral("Warning");
-    case JournalLevel::Info: return QStringLiteral("Info");
-    }
-    return {};
-}
-
-// The text with the characters that would break the line escaped.
-QString EscapeText(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': escaped += QLatin1String("\\\\"); break;
-        case '\t': escaped += QLatin1String("\\t"); break;
-        case '\r': escaped += QLatin1String("\\r"); break;
-        case '\n': escaped += QLatin1String("\\n"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 QByteArray FormatLine(const JournalEntry& entry)
 {
-    return (
-        entry.time.toString(Qt::ISODateWithMs) + '\t' + LevelName(entry.level) + '\t' + EscapeText(entry.text) + '\n')
+    return (entry.time.toString(Qt::ISODateWithMs) + '\t' + LevelName(entry.level) + '\t'
+        + cmn::utils::EscapeForOneLine(entry.text) + '\n')
         .toUtf8();
 }
 

@@ -13,4 +13,15 @@ struct JournalEntry {
     QString text;
 };
 
+// "Error", "Warning" or "Info".
+inline QString LevelName(JournalLevel level)
+{
+    switch (level) {
+    case JournalLevel::Error: return QStringLiteral("Error");
+    case JournalLevel::Warning: return QStringLiteral("Warning");
+    case JournalLevel::Info: return QStringLiteral("Info");
+    }
+    return {};
+}
+
 Q_DECLARE_METATYPE(JournalEntry)

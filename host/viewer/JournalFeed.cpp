@@ -29,14 +29,4 @@ QVector<JournalEntry> JournalFeed::Entries() const
     return m_history ? m_history->GetEntries() : QVector<JournalEntry>();
 }
 
-QString LevelName(JournalLevel level)
-{
-    switch (level) {
-    case JournalLevel::Error: return QStringLiteral("Error");
-    case JournalLevel::Warning: return QStringLiteral("Warning");
-    case JournalLevel::Info: return QStringLiteral("Info");
-    }
-    return {};
-}
-
 }  // namespace viewer

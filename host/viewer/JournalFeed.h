@@ -30,7 +30,4 @@ private:
     IJournalHistory* m_history = nullptr;
 };
 
-// "Error", "Warning" or "Info".
-QString LevelName(JournalLevel level);
-
 }  // namespace viewer

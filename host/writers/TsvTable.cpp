@@ -1,5 +1,7 @@
 #include "host/writers/TsvTable.h"
 
+#include "common/LineEscape.h"
+
 #include "host/writers/ImagePlaceholder.h"
 
 #include <QStringList>
@@ -11,22 +13,6 @@ namespace {
 
 const std::string kKeyColumn = "Key";
 const std::string kValueColumn = "Value";
-
-QString Escaped(const QString& cell)
-{
-    QString escaped;
-    escaped.reserve(cell.size());
-    for (const QChar c : cell) {
-        switch (c.unicode()) {
-        case '\\': escaped += QLatin1String("\\\\"); break;
-        case '\t': escaped += QLatin1String("\\t"); break;
-        case '\r': escaped += QLatin1String("\\r"); break;
-        case '\n': escaped += QLatin1String("\\n"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
 
 }  // namespace
 
@@ -108,7 +94,7 @@ void TsvTable::FinishRow()
     m_cells.resize(std::max<std::size_t>(m_cells.size(), 2));
     QStringList fields;
     for (const QString& cell : m_cells)
-        fields.append(Escaped(cell));
+        fields.append(cmn::utils::EscapeForOneLine(cell));
     m_content->text += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     m_cells.clear();
     m_inRow = false;

@@ -1,6 +1,7 @@
 #include "host/journal/Journal.h"
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -10,7 +11,6 @@
 
 #include <regex>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -20,15 +20,6 @@ namespace fs = boost::filesystem;
 QString PathText(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // The part of a journal line after its time.
@@ -60,7 +51,7 @@ TEST_F(JournalTest, WritesOneLinePerEntryAndKeepsThem)
     journal.WriteWarning("[User Info]: database is empty");
     journal.WriteInfo("[User Info]: 1 records extracted.");
 
-    const auto lines = Lines(test::ReadFile(file));
+    const auto lines = test::Lines(test::ReadFile(file));
     ASSERT_EQ(lines.size(), 3u);
     const std::regex time(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z\t.*)");
     for (const auto& line : lines)
@@ -99,7 +90,7 @@ TEST_F(JournalTest, TextsStayOnOneLineAndReadBackExactly)
     for (const auto& c : cases)
         journal.WriteInfo(c.text);
 
-    const auto lines = Lines(test::ReadFile(file));
+    const auto lines = test::Lines(test::ReadFile(file));
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(WithoutTime(lines[i]), "Info\t" + cases[i].written);
@@ -117,7 +108,7 @@ TEST_F(JournalTest, AppendsToAnExistingFile)
 
     const std::string content = test::ReadFile(file);
     EXPECT_EQ(content.substr(0, earlier.size()), earlier);
-    EXPECT_EQ(Lines(content).size(), 2u);
+    EXPECT_EQ(test::Lines(content).size(), 2u);
     EXPECT_EQ(journal.GetEntries().size(), 1);
 }
 
@@ -174,7 +165,7 @@ TEST_F(JournalTest, ThreadsLoseNoEntryAndMixNoLine)
 
     EXPECT_EQ(journal.GetEntries().size(), kThreads * kEntries);
     std::set<std::string> written;
-    for (const auto& line : Lines(test::ReadFile(file)))
+    for (const auto& line : test::Lines(test::ReadFile(file)))
         written.insert(WithoutTime(line));
     ASSERT_EQ(written.size(), static_cast<std::size_t>(kThreads * kEntries));
     for (int t = 0; t < kThreads; ++t) {

@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace fs = boost::filesystem;
 
@@ -25,15 +25,6 @@ const std::string kViewer = VIEWER_PATH;
 test::ProgramResult RunViewer(const std::vector<std::string>& arguments)
 {
     return test::RunProgram(kViewer, arguments);
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::string Sha256(const std::string& bytes)
@@ -79,7 +70,7 @@ TEST_F(ViewerCommandLineTest, HelpDescribesTheCommandLine)
     const test::ProgramResult result = RunViewer({ "--help" });
 
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(Lines(result.out).front(),
+    EXPECT_EQ(test::Lines(result.out).front(),
         "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N] [MANIFEST]");
     EXPECT_EQ(result.err, "");
 }
@@ -131,7 +122,7 @@ TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
     EXPECT_EQ(test::ListTree(Download()), before);
     EXPECT_EQ(test::ReadFile(Manifest()), manifestBytes);
 
-    const std::vector<std::string> rows = Lines(test::ReadFile(OutFile("profile.tsv")));
+    const std::vector<std::string> rows = test::Lines(test::ReadFile(OutFile("profile.tsv")));
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[0], "Key\tValue");
     EXPECT_EQ(rows[1], "Picture\t[image 2955 bytes .png]");
@@ -202,7 +193,7 @@ TEST_F(ViewerCommandLineTest, AMissingAvatarLeavesTheRestOfTheProfile)
     const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), Manifest() });
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::vector<std::string> rows = Lines(test::ReadFile(OutFile("profile.tsv")));
+    const std::vector<std::string> rows = test::Lines(test::ReadFile(OutFile("profile.tsv")));
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[1], "Picture\tCannot save picture");
     EXPECT_NE(std::find(rows.begin(), rows.end(), "Display name:\tÉlodie Varga-Novák"), rows.end());

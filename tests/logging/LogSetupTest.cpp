@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <plog/Appenders/RollingFileAppender.h>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -25,15 +25,6 @@ using orb::cmn::utils::InitLogging;
 
 const std::string kVersionMessage = "Product name: User Info, version: 2.20.0.33820";
 const std::string kHeader("KL\x01\0\0\0", 6);
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Logging starts once per process, so every start runs in a child process
 // whose application-data folder is a fresh temporary one.
@@ -55,7 +46,7 @@ TEST_F(LogSetupTest, FirstStartWritesHeaderAndVersionLine)
     EXPECT_EQ(bytes.substr(0, kHeader.size()), kHeader);
     EXPECT_EQ((bytes.size() - kHeader.size()) % 16, 0u);
 
-    const auto lines = Lines(test::Decrypt(LogFile()));
+    const auto lines = test::Lines(test::Decrypt(LogFile()));
     ASSERT_EQ(lines.size(), 1u);
     const std::regex format(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} INFO  \[\d+\] )"
                             R"(\[orb::cmn::utils::LogVersion@161\] )"
@@ -72,7 +63,7 @@ TEST_F(LogSetupTest, RestartAppendsWithoutSecondHeader)
     const std::string bytes = test::ReadFile(LogFile());
     EXPECT_EQ(bytes.find(kHeader, 1), std::string::npos);
     EXPECT_EQ(bytes.size() - firstSize, firstSize - kHeader.size());
-    const auto lines = Lines(test::Decrypt(LogFile()));
+    const auto lines = test::Lines(test::Decrypt(LogFile()));
     ASSERT_EQ(lines.size(), 2u);
     for (const auto& line : lines)
         EXPECT_NE(line.find(kVersionMessage), std::string::npos) << line;
@@ -104,7 +95,7 @@ TEST_F(LogSetupTest, LevelComesFromTheSettingsFile)
             0);
 
         std::set<std::string> logged;
-        for (const auto& line : Lines(test::Decrypt(LogFile())))
+        for (const auto& line : test::Lines(test::Decrypt(LogFile())))
             logged.insert(
                 line.find(kVersionMessage) != std::string::npos ? "Product" : line.substr(line.rfind("] ") + 2));
         EXPECT_EQ(logged, c.logged) << c.settings;
@@ -150,7 +141,7 @@ TEST_F(LogSetupTest, RecordsFromManyThreadsDecryptOnceAndIntact)
 
     std::set<std::pair<int, int>> seen;
     const std::regex record(R"(.* \[worker@7\] thread (\d) record (\d+) ([a-h]*)\|)");
-    for (const auto& line : Lines(test::Decrypt(LogFile()))) {
+    for (const auto& line : test::Lines(test::Decrypt(LogFile()))) {
         if (line.find(kVersionMessage) != std::string::npos)
             continue;
         std::smatch match;

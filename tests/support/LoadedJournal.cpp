@@ -15,16 +15,6 @@ std::string ReadWholeFile(const QString& path)
     return path.isEmpty() ? std::string() : ReadFile(path.toStdString());
 }
 
-const char* LevelName(JournalLevel level)
-{
-    switch (level) {
-    case JournalLevel::Error: return "Error";
-    case JournalLevel::Warning: return "Warning";
-    case JournalLevel::Info: return "Info";
-    }
-    return "?";
-}
-
 }  // namespace
 
 LoadedJournal::LoadedJournal()
@@ -51,7 +41,7 @@ std::vector<std::string> LoadedJournal::NewEntryTexts() const
 {
     std::vector<std::string> texts;
     for (const auto& entry : NewEntries())
-        texts.push_back(std::string(LevelName(entry.level)) + ": " + entry.text.toStdString());
+        texts.push_back(LevelName(entry.level).toStdString() + ": " + entry.text.toStdString());
     return texts;
 }
 
