@@ -70,7 +70,7 @@ int RunBatch(const ViewerOptions& options)
     QObject::connect(&notifier, &UserNotifier::Noticed, [](const QString& text, bool) { Complain(text); });
     JournalFeed journal;
     if (!journal.Load())
-        Complain(QStringLiteral("the journal plug-in is missing; the module's messages are lost"));
+        Complain(QStringLiteral("the journal plug-in is missing; the module's messages go to its log file only"));
     ModuleHost module(&notifier);
     if (!module.Load()) {
         Complain(module.ErrorString());
@@ -79,10 +79,13 @@ int RunBatch(const ViewerOptions& options)
     DownloadSession session(module, journal);
     const ProfileExporter exporter(module, session);
 
-    if (!OpenAndWait(session, options.manifest)) {
+    const bool hasProfile = OpenAndWait(session, options.manifest);
+    if (!hasProfile)
         Complain(QStringLiteral("%1: the download holds no readable profile").arg(options.manifest));
-        for (const QString& problem : session.Problems())
-            Complain(problem);
+    for (const QString& problem : session.JournalProblems())
+        Complain(problem);
+    if (!hasProfile) {
+        Complain(session.NoProfileReason());
         return ExitCode::kFailure;
     }
     int exitCode = ExitCode::kSuccess;

@@ -17,22 +17,30 @@ DownloadSession::DownloadSession(ModuleHost& module, const JournalFeed& journal,
 {
 }
 
+DownloadSession::~DownloadSession()
+{
+    m_parse.waitForFinished();
+}
+
 void DownloadSession::Open(const QString& manifestPath)
 {
     m_busy = true;
     m_manifestPath = QFileInfo(manifestPath).absoluteFilePath();
     m_evidence.clear();
     m_journalProblems.clear();
+    m_parseFailure.clear();
     const int known = m_journal.Entries().size();
     auto evidence = std::make_shared<std::vector<EvidenceFile>>();
-    RunOnWorker(
-        [this, evidence] {
-            m_module.Parse(m_manifestPath);
+    auto failure = std::make_shared<QString>();
+    m_parse = RunOnWorker(
+        [this, evidence, failure] {
+            *failure = m_module.Parse(m_manifestPath);
             *evidence = CollectEvidence(m_manifestPath, m_module.Presenter()->GetUserInfo().id);
         },
         this,
-        [this, evidence, known] {
+        [this, evidence, failure, known] {
             m_evidence = *evidence;
+            m_parseFailure = *failure;
             const QVector<JournalEntry> entries = m_journal.Entries();
             for (int i = known; i < entries.size(); ++i) {
                 if (entries[i].level != JournalLevel::Info)
@@ -43,22 +51,21 @@ void DownloadSession::Open(const QString& manifestPath)
         });
 }
 
-QStringList DownloadSession::Problems() const
+QString DownloadSession::NoProfileReason() const
 {
-    QStringList problems = m_journalProblems;
     if (m_evidence.size() < 2)
-        return problems;
+        return {};
     const EvidenceFile& manifest = m_evidence[0];
     const EvidenceFile& profile = m_evidence[1];
     if (manifest.path.isEmpty())
-        problems << QStringLiteral("%1: no such manifest file").arg(m_manifestPath);
-    else if (manifest.sha256.isEmpty())
-        problems << QStringLiteral("%1: the manifest cannot be read").arg(m_manifestPath);
-    else if (profile.path.isEmpty())
-        problems << QStringLiteral("%1: the manifest lists no usable User Info entry").arg(m_manifestPath);
-    else
-        problems << QStringLiteral("%1: no readable profile in this document").arg(profile.path);
-    return problems;
+        return QStringLiteral("%1: no such manifest file").arg(m_manifestPath);
+    if (manifest.sha256.isEmpty())
+        return QStringLiteral("%1: the manifest cannot be read").arg(m_manifestPath);
+    if (profile.path.isEmpty())
+        return QStringLiteral("%1: the manifest lists no usable User Info entry").arg(m_manifestPath);
+    if (!m_parseFailure.isEmpty())
+        return QStringLiteral("%1: parsing stopped: %2").arg(profile.path, m_parseFailure);
+    return QStringLiteral("%1: no readable profile in this document").arg(profile.path);
 }
 
 QString DownloadSession::DownloadFolder() const

@@ -3,6 +3,7 @@
 #include "host/viewer/Evidence.h"
 #include "host/writers/ExaminerHeader.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ class DownloadSession : public QObject {
 
 public:
     DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent = nullptr);
+    // Waits for a parse under way, which uses the module and this object.
+    ~DownloadSession() override;
 
     // Starts parsing the download of this manifest; Opened follows.
     void Open(const QString& manifestPath);
@@ -28,9 +31,10 @@ public:
 
     QString ManifestPath() const { return m_manifestPath; }
     QString DownloadFolder() const;
-    // Why the download gave no profile, the journal's errors and warnings
-    // first, then what the viewer saw of the files.
-    QStringList Problems() const;
+    // The journal's errors and warnings of the last open, oldest first.
+    QStringList JournalProblems() const { return m_journalProblems; }
+    // What the viewer saw of the files when the download gave no profile.
+    QString NoProfileReason() const;
     // What every report starts with, stamped with the current time.
     writers::ExaminerHeader Header() const;
 
@@ -43,7 +47,9 @@ private:
     QString m_manifestPath;
     std::vector<EvidenceFile> m_evidence;
     QStringList m_journalProblems;
+    QString m_parseFailure;
     bool m_busy = false;
+    QFuture<void> m_parse;
 };
 
 }  // namespace viewer

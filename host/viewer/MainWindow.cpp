@@ -187,8 +187,9 @@ void MainWindow::OnOpened(bool hasProfile)
     if (core::ICategoryPlugIn* category = m_module.Category())
         m_categories->addItem(new QListWidgetItem(QIcon(category->GetIconPath()), CategoryText(*category)));
     if (!hasProfile) {
-        QStringList lines { tr("This download holds no readable profile.") };
-        ShowMessage((lines + m_session->Problems()).join(QLatin1Char('\n')));
+        const QStringList lines = QStringList { tr("This download holds no readable profile.") }
+            + m_session->JournalProblems() + QStringList { m_session->NoProfileReason() };
+        ShowMessage(lines.join(QLatin1Char('\n')));
         return;
     }
     m_categories->setCurrentRow(0);

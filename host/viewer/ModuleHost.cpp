@@ -73,10 +73,15 @@ bool ModuleHost::Load(const QString& modulePath)
     return true;
 }
 
-void ModuleHost::Parse(const QString& manifestPath)
+QString ModuleHost::Parse(const QString& manifestPath)
 {
-    m_plugIn->SetDataPath(manifestPath);
-    m_plugIn->RunParse();
+    try {
+        m_plugIn->SetDataPath(manifestPath);
+        m_plugIn->RunParse();
+        return {};
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
 }
 
 core::ICategoryPlugIn* ModuleHost::Category() const

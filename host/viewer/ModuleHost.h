@@ -44,8 +44,9 @@ public:
     QString ErrorString() const { return m_error; }
 
     // Parses the download; runs on a worker thread, never beside another
-    // call of this object.
-    void Parse(const QString& manifestPath);
+    // call of this object. The module reports a failed parse to the journal
+    // and then passes the exception on: its text is returned, else empty.
+    QString Parse(const QString& manifestPath);
     // The category of the parsed download, null when it holds nothing the module reads.
     core::ICategoryPlugIn* Category() const;
     // Whether the last parse gave a profile.

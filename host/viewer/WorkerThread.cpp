@@ -6,14 +6,16 @@
 
 namespace viewer {
 
-void RunOnWorker(const std::function<void()>& work, QObject* context, const std::function<void()>& done)
+QFuture<void> RunOnWorker(const std::function<void()>& work, QObject* context, const std::function<void()>& done)
 {
     auto* watcher = new QFutureWatcher<void>(context);
     QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, done] {
         watcher->deleteLater();
         done();
     });
-    watcher->setFuture(QtConcurrent::run(work));
+    const QFuture<void> future = QtConcurrent::run(work);
+    watcher->setFuture(future);
+    return future;
 }
 
 void RunOnWorkerAndWait(const std::function<void()>& work)

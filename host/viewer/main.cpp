@@ -37,7 +37,7 @@ int RunWindow(const viewer::ViewerOptions& options)
     window.show();
     if (!journalLoaded) {
         QMessageBox::warning(&window, QStringLiteral("userinfo-viewer"),
-            QStringLiteral("The journal plug-in is missing; the module's messages are lost."));
+            QStringLiteral("The journal plug-in is missing; the module's messages go to its log file only."));
     }
     if (!options.manifest.isEmpty())
         window.OpenDownload(options.manifest);

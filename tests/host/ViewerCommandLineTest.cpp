@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 
 namespace fs = boost::filesystem;
 
@@ -181,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDownloadTest,
         BrokenDownload { "ProfileDoesNotParse",
             [](const ViewerCommandLineTest& t) { t.Replace("UserInfo/UserInfo.xml", "<GoogleUserInfo><Id>1</Id>"); },
             "UserInfo.xml: no readable profile in this document\n" },
+        BrokenDownload { "ANumberThatIsNotOne",
+            [](const ViewerCommandLineTest& t) {
+                const std::string profile = test::ReadFile(t.Download() / "UserInfo" / "UserInfo.xml");
+                t.Replace("UserInfo/UserInfo.xml",
+                    std::regex_replace(profile, std::regex("<PlusOneCount>37<"), "<PlusOneCount>lots<"));
+            },
+            "userinfo-viewer: [User Info]: Can't convert string to number\n" },
         BrokenDownload { "NoManifest",
             [](const ViewerCommandLineTest& t) { fs::remove(t.Download() / "Manifest" / "Manifest.xml"); },
             "Manifest.xml: no such manifest file\n" }),
