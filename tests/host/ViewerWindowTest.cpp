@@ -1,5 +1,6 @@
 // The viewer's window on a virtual X server, driven like a user: open the
-// sample, search it, and export it through the view's button.
+// sample, search it, switch languages, export it through the view's button
+// and the Report menu, and drop a manifest on the window.
 
 #include "export/ExportButton.h"
 #include "export/IExportButtonWidget.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -26,22 +30,59 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-// Waits, in the event loop, for a widget that find returns and then acts
-// on it; runs inside the modal loops of menus and dialogs.
+// Waits, in the event loop, for the widget that find returns and acts on it
+// until that widget is gone (a dialog may ignore an answer while it still
+// loads); runs inside the modal loops of menus and dialogs.
 template <typename Widget> void WhenShown(std::function<Widget*()> find, std::function<void(Widget*)> act)
 {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, find, act] {
-        if (Widget* widget = find(); widget && widget->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            act(widget);
+    auto found = std::make_shared<std::optional<QPointer<Widget>>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, find, act, found] {
+        if (!*found) {
+            Widget* widget = find();
+            if (!widget || !widget->isVisible())
+                return;
+            *found = widget;
         }
+        Widget* widget = **found;
+        if (!widget || !widget->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        act(widget);
     });
     timer->start(50);
+}
+
+// The menu action of the window with this text.
+QAction* MenuAction(QWidget* window, const QString& text)
+{
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Answers the next save dialog with path, typed as a user types it, and
+// keeps the dialog's name filters.
+void WhenSaveDialogShown(const QString& path, QStringList* filters)
+{
+    WhenShown<QFileDialog>([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+        [path, filters](QFileDialog* dialog) {
+            *filters = dialog->nameFilters();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
 }
 
 // Whether some label of the view displays text.
@@ -66,6 +107,13 @@ protected:
     }
 
     void TearDown() override { m_window.reset(); }
+
+    QWidget* ExportButton() const
+    {
+        auto* withButton = static_cast<pluginGui::IExportButtonWidget*>(
+            m_window->View()->qt_metacast("orb.pluginGui.IExportButtonWidget"));
+        return withButton ? withButton->GetExportButton() : nullptr;
+    }
 
     viewer::UserNotifier m_notifier;
     viewer::JournalFeed m_journal;
@@ -104,21 +152,12 @@ TEST_F(ViewerWindowTest, TheLanguageMenuInstallsTheModulesCatalogues)
         QString caption;
     } cases[] = { { "Russian", QStringLiteral("Отображаемое имя:") }, { "Chinese", QStringLiteral("显示名称:") },
         { "English", QStringLiteral("Display name:") } };
-    QMenu* menu = nullptr;
-    for (QMenu* candidate : m_window->findChildren<QMenu*>()) {
-        if (candidate->title() == "&Language")
-            menu = candidate;
-    }
-    ASSERT_NE(menu, nullptr);
-
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        const auto actions = menu->actions();
-        const auto action
-            = std::find_if(actions.begin(), actions.end(), [&](const QAction* a) { return a->text() == c.language; });
-        ASSERT_NE(action, actions.end());
-        (*action)->trigger();
-        EXPECT_TRUE((*action)->isChecked());
+        QAction* action = MenuAction(m_window.get(), c.language);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(action->isChecked());
         EXPECT_TRUE(ShowsLabel(m_window->View(), c.caption));
     }
 }
@@ -127,10 +166,8 @@ TEST_F(ViewerWindowTest, TheViewsExportButtonWritesTheChosenSpreadsheet)
 {
     const test::TempDir out;
     const QString target = QString::fromStdString((out.Path() / "profile.xlsx").string());
-    auto* withButton = static_cast<pluginGui::IExportButtonWidget*>(
-        m_window->View()->qt_metacast("orb.pluginGui.IExportButtonWidget"));
-    ASSERT_NE(withButton, nullptr);
-    QWidget* button = withButton->GetExportButton();
+    QWidget* button = ExportButton();
+    ASSERT_NE(button, nullptr);
 
     WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
         [](QMenu* menu) {
@@ -139,16 +176,84 @@ TEST_F(ViewerWindowTest, TheViewsExportButtonWritesTheChosenSpreadsheet)
                     QTest::mouseClick(qobject_cast<QWidgetAction*>(action)->defaultWidget(), Qt::LeftButton);
             }
         });
-    WhenShown<QFileDialog>([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-        [target](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->nameFilters(), QStringList { "Excel file (*.xlsx)" });
-            dialog->selectFile(target);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+    QStringList filters;
+    WhenSaveDialogShown(target, &filters);
     QTest::mouseClick(button, Qt::LeftButton);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target.toStdString()); }, 10000));
+    EXPECT_EQ(filters, QStringList { "Excel file (*.xlsx)" });
     EXPECT_EQ(test::ReadFile(target.toStdString()).substr(0, 2), "PK");
+}
+
+TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEitherFormat)
+{
+    const struct {
+        const char* action;
+        const char* file;
+        QString filter;
+        std::string start;
+    } cases[] = { { "Save &HTML Report...", "report.html", "HTML report (*.html)", "<!DOCTYPE html>" },
+        { "Save &PDF Report...", "report.pdf", "PDF report (*.pdf)", "%PDF-" } };
+    const test::TempDir out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::string target = (out.Path() / c.file).string();
+        QAction* action = MenuAction(m_window.get(), c.action);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+
+        QStringList filters;
+        WhenSaveDialogShown(QString::fromStdString(target), &filters);
+        action->trigger();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
+        EXPECT_EQ(filters, QStringList { c.filter });
+        EXPECT_EQ(test::ReadFile(target).substr(0, c.start.size()), c.start);
+    }
+}
+
+TEST_F(ViewerWindowTest, WhileADownloadRunsTheButtonExplainsInsteadOfExporting)
+{
+    QAction* downloading = MenuAction(m_window.get(), QStringLiteral("Simulate &Download in Progress"));
+    ASSERT_NE(downloading, nullptr);
+    downloading->setChecked(true);
+    QString explained;
+    WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        [&explained](QMessageBox* box) {
+            explained = box->text();
+            box->accept();
+        });
+
+    QTest::mouseClick(ExportButton(), Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !explained.isEmpty(); }, 10000));
+    EXPECT_EQ(explained, "The download is still in progress. Export once it has finished.");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    downloading->setChecked(false);
+}
+
+TEST_F(ViewerWindowTest, ADroppedManifestOpensItsDownload)
+{
+    // A download whose manifest lists no profile.
+    const test::TempDir download;
+    const auto manifest = download.WriteFile(
+        "Manifest/Manifest.xml", "<?xml version=\"1.0\"?><Backup><CategoriesData></CategoriesData></Backup>");
+    const QString path = QString::fromStdString(manifest.string());
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+
+    QApplication::sendEvent(m_window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QApplication::sendEvent(m_window.get(), &drop);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->windowTitle().startsWith(path); }, 30000));
+    EXPECT_EQ(m_window->View(), nullptr);
+    EXPECT_TRUE(ShowsLabel(m_window.get(), QStringLiteral("This download holds no readable profile.")));
+    EXPECT_TRUE(ShowsLabel(m_window.get(), QStringLiteral("the manifest lists no usable User Info entry")));
+    const QAction* recent = MenuAction(m_window.get(), path);
+    ASSERT_NE(recent, nullptr);
 }
 
 }  // namespace
