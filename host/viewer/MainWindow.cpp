@@ -105,10 +105,10 @@ void MainWindow::CreateMenus()
     QMenu* report = menuBar()->addMenu(tr("&Report"));
     m_profileActions << report->addAction(
         tr("&Export Spreadsheet..."), this, [this] { OnExportRequested(exportReport::ExportReportActionType::All); });
-    m_profileActions << report->addAction(
-        tr("Save &HTML Report..."), this, [this] { SaveReport(tr("HTML report (*.html)"), QStringLiteral("html")); });
-    m_profileActions << report->addAction(
-        tr("Save &PDF Report..."), this, [this] { SaveReport(tr("PDF report (*.pdf)"), QStringLiteral("pdf")); });
+    m_profileActions << report->addAction(tr("Save &HTML Report..."), this,
+        [this] { SaveAs(tr("Save Report"), tr("HTML report (*.html)"), QStringLiteral("html")); });
+    m_profileActions << report->addAction(tr("Save &PDF Report..."), this,
+        [this] { SaveAs(tr("Save Report"), tr("PDF report (*.pdf)"), QStringLiteral("pdf")); });
     report->addSeparator();
     m_downloadingAction = report->addAction(tr("Simulate &Download in Progress"));
     m_downloadingAction->setCheckable(true);
@@ -231,13 +231,7 @@ void MainWindow::ChooseManifest()
 
 void MainWindow::OnExportRequested(exportReport::ExportReportActionType)
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), QString(), m_module.ButtonFormat()->GetFileFilter(),
-        nullptr, QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
-    ExportTo(path);
+    SaveAs(tr("Export"), m_module.ButtonFormat()->GetFileFilter(), QStringLiteral("xlsx"));
 }
 
 void MainWindow::OnExportWhileDownloading()
@@ -245,10 +239,10 @@ void MainWindow::OnExportWhileDownloading()
     QMessageBox::information(this, tr("Export"), tr("The download is still in progress. Export once it has finished."));
 }
 
-void MainWindow::SaveReport(const QString& filter, const QString& suffix)
+void MainWindow::SaveAs(const QString& title, const QString& filter, const QString& suffix)
 {
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Save Report"), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
+    QString path
+        = QFileDialog::getSaveFileName(this, title, QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

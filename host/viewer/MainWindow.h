@@ -53,7 +53,8 @@ private:
     void ShowView();
     void ShowMessage(const QString& text);
     void ChooseManifest();
-    void SaveReport(const QString& filter, const QString& suffix);
+    // Asks for a file (the suffix added when none is typed) and writes it.
+    void SaveAs(const QString& title, const QString& filter, const QString& suffix);
     void ExportTo(const QString& path);
     void SetDownloading(bool downloading);
 
