@@ -8,9 +8,10 @@ MAKEFLAGS += --no-print-directory
 
 SAMPLE ?= samples/google-account/Manifest/Manifest.xml
 OUT ?= out
+BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run test check-interop clean
+.PHONY: all setup configure build run test bench check-interop clean
 
 all: build
 
@@ -37,10 +38,16 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+# The benchmark table, from a release build of its own.
+bench: setup
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) --parallel $(JOBS) --target benchmarks
+	@bench/run $(BENCH_DIR)
+
 # Our files read by programs we did not write; installs them when missing.
 check-interop: build
 	@scripts/setup interop
 	@scripts/check-interop $(BUILD_DIR)/userinfo-viewer $(SAMPLE)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR)
