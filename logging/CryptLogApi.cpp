@@ -94,12 +94,17 @@ std::size_t CryptLogApi::Encrypt(const std::string& plain, char* out, std::size_
     const std::size_t recordSize = GetEncryptedSize(plain.size());
     if (m_noKey || plain.size() > kMaxLineSize || outSize < recordSize)
         return 0;
-    std::vector<unsigned char> record(recordSize, 0);
+    // The record is laid out in `out` and encrypted where it is.
+    auto* record = reinterpret_cast<unsigned char*>(out);
     record[0] = static_cast<unsigned char>(plain.size());
     record[1] = static_cast<unsigned char>(plain.size() >> 8);
-    std::memcpy(record.data() + kLengthSize, plain.data(), plain.size());
-    if (!Transform(m_cipher.get(), record.data(), reinterpret_cast<unsigned char*>(out), recordSize))
+    std::memcpy(record + kLengthSize, plain.data(), plain.size());
+    std::memset(record + kLengthSize + plain.size(), 0, recordSize - kLengthSize - plain.size());
+    if (!Transform(m_cipher.get(), record, record, recordSize)) {
+        // No line may be left in the clear.
+        std::memset(record, 0, recordSize);
         return 0;
+    }
     return recordSize;
 }
 
