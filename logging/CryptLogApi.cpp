@@ -19,6 +19,13 @@ namespace {
 constexpr std::size_t kBlockSize = 16;
 constexpr std::size_t kLengthSize = 2;
 
+// The bytes of the record of a line: its length, its text, and zero bytes up
+// to whole blocks.
+std::size_t RecordSize(std::size_t lineSize)
+{
+    return (lineSize + kLengthSize + kBlockSize - 1) / kBlockSize * kBlockSize;
+}
+
 // Prepares an AES-128-ECB key schedule without padding.
 bool InitCipher(EVP_CIPHER_CTX* cipher, const std::string& key, bool encrypt)
 {
@@ -36,38 +43,47 @@ bool Transform(EVP_CIPHER_CTX* cipher, const unsigned char* in, unsigned char* o
         && static_cast<std::size_t>(written) == size;
 }
 
+// Bytes read at once: whole blocks, and more than the largest record.
+constexpr std::size_t kReadSize = std::size_t(1) << 20;
+
 // Decrypts the complete records from the file's position on and leaves the
-// position at the first record that is not complete yet.
+// position at the first record that is not complete yet. The file is read
+// and decrypted in large pieces; the text of each piece's records goes out
+// in one write, and the decrypted start of a record that goes on in the next
+// piece is kept for it.
 void DecryptCompleteRecords(std::FILE* source, EVP_CIPHER_CTX* cipher, std::ostream& destination)
 {
-    std::vector<unsigned char> encrypted;
-    std::vector<unsigned char> plain;
+    const long start = std::ftell(source);
+    std::size_t done = 0;  // bytes after `start` whose records are written
+    std::vector<unsigned char> buffer(kReadSize);
+    std::size_t kept = 0;  // decrypted bytes at the buffer's start
+    std::string text;
     for (;;) {
-        const long recordStart = std::ftell(source);
-        const auto rewind = [&] {
-            std::clearerr(source);
-            std::fseek(source, recordStart, SEEK_SET);
-        };
-        unsigned char firstBlock[kBlockSize];
-        unsigned char firstPlain[kBlockSize];
-        if (std::fread(firstBlock, 1, kBlockSize, source) != kBlockSize
-            || !Transform(cipher, firstBlock, firstPlain, kBlockSize)) {
-            rewind();
-            return;
+        const std::size_t wanted = buffer.size() - kept;
+        const std::size_t read = std::fread(buffer.data() + kept, 1, wanted, source);
+        const std::size_t blocks = read / kBlockSize * kBlockSize;
+        if (blocks == 0 || !Transform(cipher, buffer.data() + kept, buffer.data() + kept, blocks))
+            break;
+        const std::size_t filled = kept + blocks;
+        std::size_t offset = 0;
+        text.clear();
+        while (filled - offset >= kBlockSize) {
+            const std::size_t length = buffer[offset] | (buffer[offset + 1] << 8);
+            const std::size_t recordSize = RecordSize(length);
+            if (recordSize > filled - offset)
+                break;
+            text.append(reinterpret_cast<const char*>(buffer.data() + offset + kLengthSize), length);
+            offset += recordSize;
         }
-        const std::size_t length = firstPlain[0] | (firstPlain[1] << 8);
-        const std::size_t recordSize = (length + kLengthSize + kBlockSize - 1) / kBlockSize * kBlockSize;
-        encrypted.resize(recordSize);
-        plain.resize(recordSize);
-        std::memcpy(plain.data(), firstPlain, kBlockSize);
-        const std::size_t rest = recordSize - kBlockSize;
-        if (std::fread(encrypted.data(), 1, rest, source) != rest
-            || !Transform(cipher, encrypted.data(), plain.data() + kBlockSize, rest)) {
-            rewind();
-            return;
-        }
-        destination.write(reinterpret_cast<const char*>(plain.data() + kLengthSize), length);
+        destination.write(text.data(), static_cast<std::streamsize>(text.size()));
+        done += offset;
+        kept = filled - offset;
+        std::memmove(buffer.data(), buffer.data() + offset, kept);
+        if (read < wanted)
+            break;
     }
+    std::clearerr(source);
+    std::fseek(source, start + static_cast<long>(done), SEEK_SET);
 }
 
 }  // namespace
@@ -85,8 +101,7 @@ CryptLogApi::~CryptLogApi() = default;
 
 std::size_t CryptLogApi::GetEncryptedSize(std::size_t plainSize)
 {
-    const std::size_t recordSize = plainSize + kLengthSize;
-    return recordSize % kBlockSize == 0 ? recordSize : recordSize / kBlockSize * kBlockSize + kBlockSize;
+    return RecordSize(plainSize);
 }
 
 std::size_t CryptLogApi::Encrypt(const std::string& plain, char* out, std::size_t outSize)
@@ -94,12 +109,17 @@ std::size_t CryptLogApi::Encrypt(const std::string& plain, char* out, std::size_
     const std::size_t recordSize = GetEncryptedSize(plain.size());
     if (m_noKey || plain.size() > kMaxLineSize || outSize < recordSize)
         return 0;
-    std::vector<unsigned char> record(recordSize, 0);
+    // The record is laid out in `out` and encrypted where it is.
+    auto* record = reinterpret_cast<unsigned char*>(out);
     record[0] = static_cast<unsigned char>(plain.size());
     record[1] = static_cast<unsigned char>(plain.size() >> 8);
-    std::memcpy(record.data() + kLengthSize, plain.data(), plain.size());
-    if (!Transform(m_cipher.get(), record.data(), reinterpret_cast<unsigned char*>(out), recordSize))
+    std::memcpy(record + kLengthSize, plain.data(), plain.size());
+    std::memset(record + kLengthSize + plain.size(), 0, recordSize - kLengthSize - plain.size());
+    if (!Transform(m_cipher.get(), record, record, recordSize)) {
+        // No line may be left in the clear.
+        std::memset(record, 0, recordSize);
         return 0;
+    }
     return recordSize;
 }
 

@@ -3,6 +3,7 @@
 #include "settings/ISettingsManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace CryptLog {
@@ -15,6 +16,7 @@ bool IsKeyText(const std::string& text)
 }
 
 std::shared_ptr<const LogKeyManager> g_logKeyManager;
+std::atomic<std::uint64_t> g_logKeyManagerVersion { 0 };
 
 }  // namespace
 
@@ -56,6 +58,12 @@ std::shared_ptr<const LogKeyManager> GetLogKeyManager()
 void SetLogKeyManager(std::shared_ptr<const LogKeyManager> manager)
 {
     std::atomic_store(&g_logKeyManager, std::move(manager));
+    g_logKeyManagerVersion.fetch_add(1);
+}
+
+std::uint64_t GetLogKeyManagerVersion()
+{
+    return g_logKeyManagerVersion.load();
 }
 
 }  // namespace CryptLog

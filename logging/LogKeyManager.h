@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,5 +39,8 @@ private:
 // The key manager that the log file appender encrypts with.
 std::shared_ptr<const LogKeyManager> GetLogKeyManager();
 void SetLogKeyManager(std::shared_ptr<const LogKeyManager> manager);
+// Grows with every SetLogKeyManager, after the manager is in place: what was
+// made from the manager read under one value is current while it stays.
+std::uint64_t GetLogKeyManagerVersion();
 
 }  // namespace CryptLog

@@ -133,6 +133,38 @@ TEST(CryptLogApiTest, LinesLongerThanOneRecordDecryptWhole)
     EXPECT_EQ(Decrypt(WriteLog(folder, { longLine, "after\n" })), longLine + "after\n");
 }
 
+// Lines of many lengths, a few of them as long as one record holds, for a log
+// of several megabytes: records start and end anywhere in what is read at once.
+std::vector<std::string> ManyLines()
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < 12000; ++i) {
+        const std::string number = std::to_string(i);
+        const std::size_t size = i % 2000 == 999 ? CryptLogApi::kMaxLineSize : number.size() + 1 + i * 37 % 700;
+        lines.push_back(number + std::string(size - number.size() - 1, static_cast<char>('a' + i % 26)) + '\n');
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line;
+    return text;
+}
+
+TEST(CryptLogApiTest, DecryptGivesBackEveryLineOfALargeLog)
+{
+    const test::TempDir folder;
+    const std::vector<std::string> lines = ManyLines();
+    const std::string expected = Joined(lines);
+    const std::string text = Decrypt(WriteLog(folder, lines));
+
+    ASSERT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected);
+}
+
 TEST(CryptLogApiTest, DecryptStopsBeforeAnIncompleteRecord)
 {
     const test::TempDir folder;
@@ -220,6 +252,36 @@ TEST(CryptLogApiTest, FollowModeReadsRecordsAsTheyArrive)
 
     follower.StopFollowing();
     following.join();
+}
+
+TEST(CryptLogApiTest, FollowModeKeepsAnIncompleteRecordAfterALargeLog)
+{
+    const test::TempDir folder;
+    const std::vector<std::string> lines = ManyLines();
+    const fs::path log = WriteLog(folder, lines);
+    const std::string record = Records({ std::string(100, 'h') + '\n' });
+    Append(log, record.substr(0, 40));
+    const fs::path text = folder.Path() / "KWL.txt";
+    CryptLogApi follower(KeyManager(1), false, true);
+    std::thread following([&] { follower.DecryptFile(log.string(), text.string()); });
+
+    const auto waitForSize = [&](std::uintmax_t size) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        boost::system::error_code error;
+        while ((fs::file_size(text, error) < size || error) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    const std::string before = Joined(lines);
+    waitForSize(before.size());
+    Append(log, record.substr(40));
+    const std::string expected = before + std::string(100, 'h') + '\n';
+    waitForSize(expected.size());
+    follower.StopFollowing();
+    following.join();
+
+    const std::string written = test::ReadFile(text);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
 }
 
 // A record decrypted by a peer we did not write: the openssl command line.
