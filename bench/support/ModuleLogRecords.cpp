@@ -18,17 +18,17 @@ struct Entry {
 const Entry kEntries[] = {
     { plog::info, "core::PlugInBase::PerformParse", 314, "User Info: parsing started." },
     { plog::info, "core::PlugInBase::AddInfo", 264,
-        "Takeout/Profile/Profile.json: 3 e-mail addresses, 2 phone numbers, 1 birthday found" },
+        "UserInfo/UserInfo.xml: 3 e-mail addresses, 2 phone numbers, 1 birthday found" },
     { plog::warning, "google::userinfo::details::DateParser::Parse", 34,
         "Unrecognised date \"2019-13-45T25:61:00Z\" in field 'birthday', left empty" },
     { plog::error, "core::PlugInBase::AddExceptionError", 284,
-        "User Info: Cannot read Takeout/Profile/ProfilePhoto.jpg: No such file or directory" },
+        "User Info: Cannot read UserInfo/Avatar/104857600123456789012: No such file or directory" },
     { plog::debug, "cmn::utils::GetCategoryDataSize", 14, "Profile parser is incorect" },
     { plog::info, "core::PlugInBase::PerformParse", 326, "User Info: parsing successfully finished." },
     { plog::warning, "google::userinfo::details::ReadAvatar", 206,
-        "The avatar Takeout/Profile/ProfilePhoto.jpg is not a picture Qt reads (image/webp); the profile is shown "
+        "The avatar UserInfo/Avatar/104857600123456789012 is not a picture Qt reads (image/webp); the profile is shown "
         "without it" },
-    { plog::info, "orb::cmn::utils::LogVersion", 161, "Product name: User Info, version: 2.20.0.33820" },
+    { plog::info, "orb::cmn::utils::LogVersion", 161, "Product name: User Info, version: 2.20.33820.0" },
 };
 
 }  // namespace
