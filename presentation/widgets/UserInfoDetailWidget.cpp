@@ -1,39 +1,19 @@
 #include "presentation/widgets/UserInfoDetailWidget.h"
 
-#include "presentation/widgets/ElideHyperLabel.h"
-#include "presentation/widgets/ElideLabel.h"
+#include "presentation/widgets/DetailCellFactory.h"
 #include "presentation/widgets/FluidFormLayout.h"
-#include "presentation/widgets/HighLitedTextEdit.h"
 #include "presentation/widgets/ImageWidget.h"
-#include "presentation/widgets/StyleRegistry.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
-// The value links of the page.
-class ElideWorkaround : public pluginGui::ElideHyperLabel {
-public:
-    using pluginGui::ElideHyperLabel::ElideHyperLabel;
-};
-
 const QString kSpacePlaceholder = QStringLiteral("SPACE_PLACEHOLDER");
-const QString kAnchorFormat = QStringLiteral("<a href=\"%1\"  style=\"color: #1A75BC; text-decoration: none;\">");
-constexpr int kCaptionWidth = 129;
-constexpr int kRowHeight = 24;
-constexpr int kValueIndent = 40;
 constexpr int kPlacesSpacing = 22;
-
-void ApplyLabelStyle(QWidget* widget, int styleClass)
-{
-    StyleRegistry::Instance().ApplyStyle(StyleRegistry::LabelGroup, styleClass, widget);
-}
 
 // The picture shown when the profile's own cannot be decoded.
 const QImage& DefaultPicture()
@@ -51,6 +31,7 @@ UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent)
     , m_form(new FluidFormLayout)
 {
     SetupForm();
+    m_cells = std::make_unique<DetailCellFactory>(scrollAreaWidgetUserInfo);
     m_form->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_form->setContentsMargins(30, 30, 30, 30);
     scrollAreaWidgetUserInfo->setLayout(m_form);
@@ -129,134 +110,35 @@ void UserInfoDetailWidget::AppendRowOrDiscard(QLayout* caption, QLayout* value)
     delete value;
 }
 
-QLayout* UserInfoDetailWidget::CreateCaptionCell(const QString& caption)
-{
-    if (caption.isEmpty())
-        return nullptr;
-    auto* cell = new QHBoxLayout;
-    cell->setContentsMargins(0, 0, 0, 0);
-    auto* label = new viewers::gui::ElideLabel(nullptr, Qt::ElideRight);
-    scrollAreaWidgetUserInfo->installEventFilter(label);
-    label->setMaximumWidth(kCaptionWidth);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->SetText(caption, true);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    label->setFixedHeight(kRowHeight);
-    ApplyLabelStyle(label, StyleRegistry::foreground_gray_post_middle);
-    ApplyLabelStyle(label, StyleRegistry::font_pre_small);
-    cell->addWidget(label);
-    return cell;
-}
-
-QWidget* UserInfoDetailWidget::CreateLinkLabel(const QString& text, const QString& link, bool bold)
-{
-    auto* label = new ElideWorkaround(nullptr, Qt::ElideRight);
-    scrollAreaWidgetUserInfo->installEventFilter(label);
-    label->SetText(text, true);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    label->setFixedHeight(kRowHeight);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setOpenExternalLinks(true);
-    label->setTextInteractionFlags(
-        Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->SetLink(link, kAnchorFormat);
-    ApplyLabelStyle(label, StyleRegistry::foreground_gray_dark);
-    ApplyLabelStyle(label, StyleRegistry::font_large);
-    if (bold)
-        ApplyLabelStyle(label, StyleRegistry::font_bold);
-    return label;
-}
-
-QLayout* UserInfoDetailWidget::CreateValueCell(
-    const QString& value, const QString& link, const QString& iconPath, bool bold)
-{
-    if (value.isEmpty())
-        return nullptr;
-    auto* cell = new QHBoxLayout;
-    cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    cell->addWidget(CreateLinkLabel(value, link, bold));
-    if (!iconPath.isEmpty()) {
-        auto* icon = new QLabel;
-        icon->setPixmap(QPixmap(iconPath));
-        cell->addWidget(icon);
-        cell->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    }
-    return cell;
-}
-
-QLayout* UserInfoDetailWidget::CreateListCell(const std::vector<ListEntry>& entries)
-{
-    if (entries.empty())
-        return nullptr;
-    auto* cell = new QHBoxLayout;
-    cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    auto* lines = new QVBoxLayout;
-    cell->addLayout(lines);
-    for (const ListEntry& entry : entries) {
-        if (!entry.text.isEmpty())
-            lines->addWidget(CreateLinkLabel(entry.text, entry.link, entry.bold));
-    }
-    return cell;
-}
-
-QLayout* UserInfoDetailWidget::CreateTextCell(const QString& text)
-{
-    if (text.isEmpty())
-        return nullptr;
-    auto* cell = new QHBoxLayout;
-    cell->setSpacing(10);
-    cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    auto* edit = new pluginGui::HighLitedTextEdit(nullptr);
-    scrollAreaWidgetUserInfo->installEventFilter(edit);
-    edit->SetText(text);
-    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    edit->setContentsMargins(0, 0, 0, 0);
-    edit->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    edit->setReadOnly(true);
-    edit->document()->setDocumentMargin(0);
-    auto& registry = StyleRegistry::Instance();
-    for (int styleClass :
-        { StyleRegistry::foreground_gray_dark, StyleRegistry::font_large, StyleRegistry::border_none })
-        registry.ApplyStyle(StyleRegistry::TextEditGroup, styleClass, edit);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, scrollAreaWidgetUserInfo->palette().color(QPalette::Window));
-    edit->setPalette(palette);
-    cell->addWidget(edit);
-    return cell;
-}
-
 void UserInfoDetailWidget::AddRow(
     const QString& label, const QString& value, const QString& link, const QString& picturePath, bool bold)
 {
-    QLayout* caption = CreateCaptionCell(label);
-    AppendRowOrDiscard(caption, CreateValueCell(value, link, picturePath, bold));
+    QLayout* caption = m_cells->CaptionCell(label);
+    AppendRowOrDiscard(caption, m_cells->ValueCell(value, link, picturePath, bold));
 }
 
 void UserInfoDetailWidget::AddText(const QString& label, const QString& text)
 {
-    QLayout* caption = CreateCaptionCell(label);
-    AppendRowOrDiscard(caption, CreateTextCell(text));
+    QLayout* caption = m_cells->CaptionCell(label);
+    AppendRowOrDiscard(caption, m_cells->TextCell(text));
 }
 
 void UserInfoDetailWidget::AddEmails(const std::vector<UserInfoView::Email>& emails)
 {
-    std::vector<ListEntry> entries;
+    std::vector<DetailCellFactory::ListEntry> entries;
     for (const auto& email : emails)
         entries.push_back({ email.value, email.value, false });
-    QLayout* caption = CreateCaptionCell(QCoreApplication::translate("cmn", "E-mails:"));
-    AppendRowOrDiscard(caption, CreateListCell(entries));
+    QLayout* caption = m_cells->CaptionCell(QCoreApplication::translate("cmn", "E-mails:"));
+    AppendRowOrDiscard(caption, m_cells->ListCell(entries));
 }
 
 void UserInfoDetailWidget::AddPlacesLived(const std::vector<UserInfoView::Place>& places)
 {
-    std::vector<ListEntry> entries;
+    std::vector<DetailCellFactory::ListEntry> entries;
     for (const auto& place : places)
         entries.push_back({ place.value, QString(), false });
-    QLayout* caption = CreateCaptionCell(QCoreApplication::translate("cmn", "Places lived:"));
-    QLayout* list = CreateListCell(entries);
+    QLayout* caption = m_cells->CaptionCell(QCoreApplication::translate("cmn", "Places lived:"));
+    QLayout* list = m_cells->ListCell(entries);
     if (!caption || !list) {
         AppendRowOrDiscard(caption, list);
         return;

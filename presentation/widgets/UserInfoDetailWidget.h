@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QHBoxLayout;
 class QLayout;
 class QScrollArea;
@@ -11,6 +13,7 @@ class QVBoxLayout;
 
 namespace userinfo::ui {
 
+class DetailCellFactory;
 class FluidFormLayout;
 
 // The scrolling page of the profile: the avatar centred on top, then one
@@ -35,28 +38,16 @@ protected:
     bool IsLastRowSpacer() const override;
 
 private:
-    // One line of a list cell.
-    struct ListEntry {
-        QString text;
-        QString link;
-        bool bold;
-    };
-
     void SetupForm();
     // Adds the row when both halves exist, else deletes whichever exists.
     void AppendRowOrDiscard(QLayout* caption, QLayout* value);
-
-    QLayout* CreateCaptionCell(const QString& caption);
-    QLayout* CreateValueCell(const QString& value, const QString& link, const QString& iconPath, bool bold);
-    QLayout* CreateListCell(const std::vector<ListEntry>& entries);
-    QLayout* CreateTextCell(const QString& text);
-    QWidget* CreateLinkLabel(const QString& text, const QString& link, bool bold);
 
     QHBoxLayout* layoutUserInfoDetailWidget = nullptr;
     QVBoxLayout* layoutDetails = nullptr;
     QScrollArea* scrollAreaUserInfo = nullptr;
     QWidget* scrollAreaWidgetUserInfo = nullptr;
     FluidFormLayout* m_form = nullptr;
+    std::unique_ptr<DetailCellFactory> m_cells;
 };
 
 }  // namespace userinfo::ui
