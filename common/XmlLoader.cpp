@@ -78,15 +78,18 @@ bool NestsTooDeep(const std::string& text)
     std::size_t i = text.find('<');
     while (i != std::string::npos && i + 1 < text.size()) {
         std::size_t next = std::string::npos;
-        if (text.compare(i, 4, "<!--") == 0) {
+        // The character after '<' tells the kinds apart; only "<!" needs a
+        // longer look.
+        const char kind = text[i + 1];
+        if (kind == '!' && text.compare(i, 4, "<!--") == 0) {
             next = SkipPast(text, i + 4, "-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+        } else if (kind == '!' && text.compare(i, 9, "<![CDATA[") == 0) {
             next = SkipPast(text, i + 9, "]]>");
-        } else if (text[i + 1] == '?') {
+        } else if (kind == '?') {
             next = SkipPast(text, i + 2, "?>");
-        } else if (text[i + 1] == '!') {
+        } else if (kind == '!') {
             next = SkipTag(text, i + 2);
-        } else if (text[i + 1] == '/') {
+        } else if (kind == '/') {
             --depth;
             next = SkipTag(text, i + 2);
         } else {
