@@ -63,6 +63,16 @@ TEST(FindElementTest, TheChildSearchStaysInsideTheElement)
     EXPECT_EQ(GetElementText(FindChildElement(FindChildElement(document.Root(), "b2"), "c")), "in b2");
 }
 
+TEST(FindElementTest, TextCommentsAndOtherNodesBetweenElementsAreSteppedOver)
+{
+    const Document document("<?xml version=\"1.0\"?><!-- c --><r>lead<!-- c --><a>text<![CDATA[x]]><!-- c -->"
+                            "<b>in a</b></a>tail<!-- c --><c>after</c><!-- c --></r><!-- c -->");
+    EXPECT_EQ(GetElementText(FindChildElement(document.Root(), "b")), "in a");
+    EXPECT_EQ(GetElementText(FindChildElement(document.Root(), "c")), "after");
+    EXPECT_EQ(GetElementText(FindElement(document.Get(), "c")), "after");
+    EXPECT_EQ(FindElement(document.Get(), "missing"), nullptr);
+}
+
 TEST(FindElementTest, NamesMatchExactlyAndCaseSensitively)
 {
     const Document document("<r><Names>plural</Names><name>lower</name><Nam>short</Nam><Name>exact</Name></r>");
