@@ -5,8 +5,11 @@
 #include "common/SystemErrorException.h"
 #include "common/XmlException.h"
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 namespace cmn::xml {
@@ -40,10 +43,18 @@ std::string ReadAll(std::FILE* file)
     std::string content;
     char buffer[64 * 1024];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    // A short read means the end (or an error): no further read is asked for.
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         content.append(buffer, count);
+        if (count < sizeof buffer)
+            break;
+    }
     return content;
 }
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
 
 // Skips to the end of the markup that starts at `from` and ends with `end`;
 // npos when it never ends.
@@ -120,12 +131,25 @@ void LoadFromFile(
         return XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
             GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string() + reason);
     };
-    if (NestsTooDeep(ReadAll(file.GetHandle())))
+    std::string text = ReadAll(file.GetHandle());
+    if (NestsTooDeep(text))
         throw unreadable(": elements nested deeper than " + std::to_string(kMaxElementDepth) + " levels");
-    std::rewind(file.GetHandle());
 
+    // TinyXML reads the text already in memory, through its own file reader,
+    // instead of the file a second time. A file that failed to read is handed
+    // over itself, so that TinyXML meets the failure as it always did.
+    std::unique_ptr<std::FILE, CloseStream> memory;
+    std::FILE* source = file.GetHandle();
+    if (std::ferror(source)) {
+        std::rewind(source);
+    } else {
+        memory.reset(fmemopen(text.data(), text.size(), "rb"));
+        if (!memory)
+            throw std::bad_alloc();
+        source = memory.get();
+    }
     const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
-    if (!document.LoadFile(file.GetHandle(), encoding))
+    if (!document.LoadFile(source, encoding))
         throw unreadable("");
 }
 

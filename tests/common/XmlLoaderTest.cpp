@@ -128,6 +128,30 @@ TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
     EXPECT_EQ(depth, cmn::xml::kMaxElementDepth);
 }
 
+// The text reaches TinyXML whole, however many reads it takes, with its line
+// ends made "\n" as TinyXML's file reader makes them.
+TEST(XmlLoaderTest, LongDocumentsLoadWholeWithTheirLineEndsNormalised)
+{
+    test::TempDir dir;
+    std::string content = "<a>\r\n";
+    for (int i = 0; i < 20000; ++i)
+        content += "<v>" + std::to_string(i) + "</v>\r\n";
+    content += "<last>one\r\ntwo\rthree</last></a>";
+    ASSERT_GT(content.size(), 2 * 64 * 1024u);
+    const auto path = dir.WriteFile("long.xml", content);
+
+    TiXmlDocument document;
+    LoadFromFile(path, document, TIXML_ENCODING_UTF8, cmn::xml::WhiteSpace::kKept);
+    const TiXmlElement* root = document.RootElement();
+    ASSERT_NE(root, nullptr);
+    int values = 0;
+    for (const TiXmlElement* v = root->FirstChildElement("v"); v; v = v->NextSiblingElement("v"))
+        values += std::string(v->GetText()) == std::to_string(values);
+    EXPECT_EQ(values, 20000);
+    ASSERT_NE(root->FirstChildElement("last"), nullptr);
+    EXPECT_STREQ(root->FirstChildElement("last")->GetText(), "one\ntwo\nthree");
+}
+
 TEST(XmlLoaderTest, WhiteSpaceIsCondensedUnlessKeptIsAsked)
 {
     test::TempDir dir;
