@@ -80,8 +80,11 @@ std::vector<char> ReadBytes(const fs::path& path)
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
         char buffer[64 * 1024];
         std::size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
             bytes.insert(bytes.end(), buffer, buffer + count);
+            if (count < sizeof buffer)
+                break;
+        }
         std::fclose(file);
     }
     return bytes;

@@ -123,8 +123,12 @@ void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes
     std::vector<char> content;
     char buffer[64 * 1024];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0)
+    // A short read means the end (or an error): no further read is asked for.
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0) {
         content.insert(content.end(), buffer, buffer + count);
+        if (count < sizeof buffer)
+            break;
+    }
     // A folder opens but does not read.
     if (std::ferror(file.GetHandle())) {
         const int runtimeError = errno;

@@ -258,6 +258,13 @@ TEST(ReadFileBytesTest, ReadsTheWholeFileAsItIs)
     const auto empty = dir.WriteFile("Avatar/empty", "");
     ReadFileBytes(empty, bytes);
     EXPECT_TRUE(bytes.empty());
+
+    // Longer than two reads.
+    std::string large(150000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    ReadFileBytes(dir.WriteFile("Avatar/large", large), bytes);
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == large) << bytes.size() << " bytes read";
 }
 
 TEST(ReadFileBytesTest, NothingThereLeavesTheBytesUntouched)
