@@ -160,9 +160,9 @@ bool IsPlainFileName(const std::string& name)
 
 }  // namespace
 
-std::vector<ParseStep> MakeParseSteps()
+const std::vector<ParseStep>& ParseSteps()
 {
-    return {
+    static const std::vector<ParseStep> steps {
         { "user name", &ExtractName },
         { "user links and profiles", &ExtractUrls },
         { "user emails", &ExtractEmails },
@@ -174,6 +174,7 @@ std::vector<ParseStep> MakeParseSteps()
         { "user birthday", &ExtractBirthday },
         { "user general attributes", &ExtractGeneralAttributes },
     };
+    return steps;
 }
 
 void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, UserInfo& record)
