@@ -7,9 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <mutex>
-#include <new>
 #include <string>
 
 namespace cmn::xml {
@@ -52,9 +50,24 @@ std::string ReadAll(std::FILE* file)
     return content;
 }
 
-struct CloseStream {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
+// Turns "\r\n" and a lone "\r" into "\n", as TinyXML's file reader does
+// before it parses.
+void NormaliseLineEnds(std::string& text)
+{
+    std::size_t out = text.find('\r');
+    if (out == std::string::npos)
+        return;
+    for (std::size_t in = out; in < text.size(); ++in) {
+        if (text[in] == '\r') {
+            text[out++] = '\n';
+            if (in + 1 < text.size() && text[in + 1] == '\n')
+                ++in;
+        } else {
+            text[out++] = text[in];
+        }
+    }
+    text.resize(out);
+}
 
 // Skips to the end of the markup that starts at `from` and ends with `end`;
 // npos when it never ends.
@@ -135,21 +148,21 @@ void LoadFromFile(
     if (NestsTooDeep(text))
         throw unreadable(": elements nested deeper than " + std::to_string(kMaxElementDepth) + " levels");
 
-    // TinyXML reads the text already in memory, through its own file reader,
-    // instead of the file a second time. A file that failed to read is handed
-    // over itself, so that TinyXML meets the failure as it always did.
-    std::unique_ptr<std::FILE, CloseStream> memory;
-    std::FILE* source = file.GetHandle();
-    if (std::ferror(source)) {
-        std::rewind(source);
-    } else {
-        memory.reset(fmemopen(text.data(), text.size(), "rb"));
-        if (!memory)
-            throw std::bad_alloc();
-        source = memory.get();
-    }
     const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
-    if (!document.LoadFile(source, encoding))
+    // A file that failed to read is handed to TinyXML itself, so that it meets
+    // the failure as it always did.
+    if (std::ferror(file.GetHandle())) {
+        std::rewind(file.GetHandle());
+        if (!document.LoadFile(file.GetHandle(), encoding))
+            throw unreadable("");
+        return;
+    }
+    // Otherwise TinyXML parses the text already read, as its file reader
+    // would: from a clear document, line ends made "\n", up to the first NUL.
+    NormaliseLineEnds(text);
+    document.Clear();
+    document.Parse(text.c_str(), nullptr, encoding);
+    if (document.Error())
         throw unreadable("");
 }
 

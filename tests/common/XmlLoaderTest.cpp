@@ -152,6 +152,53 @@ TEST(XmlLoaderTest, LongDocumentsLoadWholeWithTheirLineEndsNormalised)
     EXPECT_STREQ(root->FirstChildElement("last")->GetText(), "one\ntwo\nthree");
 }
 
+// The loader parses the text it read itself; it must come out as TinyXML's
+// own file reader makes it: line ends, NULs, empty texts, both white-space
+// modes.
+TEST(XmlLoaderTest, ReadsAsTinyXmlsFileReaderReads)
+{
+    using namespace std::string_literals;
+    const std::string documents[] = {
+        "<a>x\r\ny</a>",
+        "<a>x\ry</a>",
+        "<a>x\r\r\ny\r</a>\r",
+        "<a>x\n\ry\n\n</a>",
+        "\r\n<a>\r\n  <b>t\r</b>\r\n</a>\r\n",
+        "<a>one\r</a>\0<b>after a NUL</b>"s,
+        "<a>\0</a>"s,
+        "<?xml version=\"1.0\"?>\r<a b='\r\n'>\r</a>",
+        "",
+        "\r",
+        "\0"s,
+    };
+    test::TempDir dir;
+    for (const bool condensed : { true, false }) {
+        const auto whiteSpace = condensed ? cmn::xml::WhiteSpace::kCondensed : cmn::xml::WhiteSpace::kKept;
+        for (const std::string& content : documents) {
+            const auto path = dir.WriteFile("document.xml", content);
+
+            TiXmlBase::SetCondenseWhiteSpace(condensed);
+            TiXmlDocument expected;
+            const bool expectedLoads = expected.LoadFile(path.c_str(), TIXML_ENCODING_UTF8);
+            TiXmlBase::SetCondenseWhiteSpace(true);
+
+            TiXmlDocument loaded;
+            bool loads = true;
+            try {
+                LoadFromFile(path, loaded, TIXML_ENCODING_UTF8, whiteSpace);
+            } catch (const cmn::XmlException&) {
+                loads = false;
+            }
+            ASSERT_EQ(loads, expectedLoads) << condensed << " \"" << content << '"';
+            TiXmlPrinter expectedText;
+            expected.Accept(&expectedText);
+            TiXmlPrinter loadedText;
+            loaded.Accept(&loadedText);
+            EXPECT_EQ(loadedText.Str(), expectedText.Str()) << condensed << " \"" << content << '"';
+        }
+    }
+}
+
 TEST(XmlLoaderTest, WhiteSpaceIsCondensedUnlessKeptIsAsked)
 {
     test::TempDir dir;
