@@ -5,6 +5,8 @@
 #include "common/SystemErrorException.h"
 #include "common/XmlException.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -39,6 +41,11 @@ private:
 std::string ReadAll(std::FILE* file)
 {
     std::string content;
+    // Room for the whole file from the start, so that a long document is not
+    // copied again each time the text outgrows its room.
+    struct stat status { };
+    if (fstat(fileno(file), &status) == 0 && status.st_size > 0)
+        content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[64 * 1024];
     std::size_t count = 0;
     // A short read means the end (or an error): no further read is asked for.
