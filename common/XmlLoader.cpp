@@ -5,6 +5,9 @@
 #include "common/SystemErrorException.h"
 #include "common/XmlException.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -38,11 +41,39 @@ private:
 std::string ReadAll(std::FILE* file)
 {
     std::string content;
+    // Room for the whole file from the start, so that a long document is not
+    // copied again each time the text outgrows its room.
+    struct stat status { };
+    if (fstat(fileno(file), &status) == 0 && status.st_size > 0)
+        content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[64 * 1024];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    // A short read means the end (or an error): no further read is asked for.
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         content.append(buffer, count);
+        if (count < sizeof buffer)
+            break;
+    }
     return content;
+}
+
+// Turns "\r\n" and a lone "\r" into "\n", as TinyXML's file reader does
+// before it parses.
+void NormaliseLineEnds(std::string& text)
+{
+    std::size_t out = text.find('\r');
+    if (out == std::string::npos)
+        return;
+    for (std::size_t in = out; in < text.size(); ++in) {
+        if (text[in] == '\r') {
+            text[out++] = '\n';
+            if (in + 1 < text.size() && text[in + 1] == '\n')
+                ++in;
+        } else {
+            text[out++] = text[in];
+        }
+    }
+    text.resize(out);
 }
 
 // Skips to the end of the markup that starts at `from` and ends with `end`;
@@ -78,15 +109,18 @@ bool NestsTooDeep(const std::string& text)
     std::size_t i = text.find('<');
     while (i != std::string::npos && i + 1 < text.size()) {
         std::size_t next = std::string::npos;
-        if (text.compare(i, 4, "<!--") == 0) {
+        // The character after '<' tells the kinds apart; only "<!" needs a
+        // longer look.
+        const char kind = text[i + 1];
+        if (kind == '!' && text.compare(i, 4, "<!--") == 0) {
             next = SkipPast(text, i + 4, "-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+        } else if (kind == '!' && text.compare(i, 9, "<![CDATA[") == 0) {
             next = SkipPast(text, i + 9, "]]>");
-        } else if (text[i + 1] == '?') {
+        } else if (kind == '?') {
             next = SkipPast(text, i + 2, "?>");
-        } else if (text[i + 1] == '!') {
+        } else if (kind == '!') {
             next = SkipTag(text, i + 2);
-        } else if (text[i + 1] == '/') {
+        } else if (kind == '/') {
             --depth;
             next = SkipTag(text, i + 2);
         } else {
@@ -117,12 +151,25 @@ void LoadFromFile(
         return XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
             GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string() + reason);
     };
-    if (NestsTooDeep(ReadAll(file.GetHandle())))
+    std::string text = ReadAll(file.GetHandle());
+    if (NestsTooDeep(text))
         throw unreadable(": elements nested deeper than " + std::to_string(kMaxElementDepth) + " levels");
-    std::rewind(file.GetHandle());
 
     const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
-    if (!document.LoadFile(file.GetHandle(), encoding))
+    // A file that failed to read is handed to TinyXML itself, so that it meets
+    // the failure as it always did.
+    if (std::ferror(file.GetHandle())) {
+        std::rewind(file.GetHandle());
+        if (!document.LoadFile(file.GetHandle(), encoding))
+            throw unreadable("");
+        return;
+    }
+    // Otherwise TinyXML parses the text already read, as its file reader
+    // would: from a clear document, line ends made "\n", up to the first NUL.
+    NormaliseLineEnds(text);
+    document.Clear();
+    document.Parse(text.c_str(), nullptr, encoding);
+    if (document.Error())
         throw unreadable("");
 }
 

@@ -21,8 +21,13 @@ DateParser::DateParser(const std::string& format)
 
 boost::posix_time::ptime DateParser::Parse(const std::string& text) const
 {
-    std::istringstream stream(text);
-    stream.imbue(m_locale);
+    // One stream for each thread, imbued once: making and imbuing a stream
+    // costs more than reading the date. Each read starts from a clean state.
+    thread_local std::istringstream stream;
+    if (stream.getloc() != m_locale)
+        stream.imbue(m_locale);
+    stream.clear();
+    stream.str(text);
     boost::gregorian::date date;
     try {
         stream >> date;

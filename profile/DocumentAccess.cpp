@@ -17,6 +17,16 @@
 namespace cmn::xml {
 namespace {
 
+// The first element among the node and its following siblings, or null:
+// TinyXML's FirstChildElement and NextSiblingElement, without a call and a
+// virtual cast for every node.
+const TiXmlElement* ElementFrom(const TiXmlNode* node)
+{
+    while (node && node->Type() != TiXmlNode::TINYXML_ELEMENT)
+        node = node->NextSibling();
+    return static_cast<const TiXmlElement*>(node);
+}
+
 // Depth-first, pre-order walk over the elements from `first` on: first's
 // subtree, then its following siblings' subtrees, never above `boundary`
 // (first's parent). Climbs through parent pointers instead of recursing, so
@@ -28,12 +38,12 @@ const TiXmlElement* FindFirst(const TiXmlElement* first, const TiXmlNode* bounda
     while (current) {
         if (matches(*current))
             return current;
-        if (const TiXmlElement* child = current->FirstChildElement()) {
+        if (const TiXmlElement* child = ElementFrom(current->FirstChild())) {
             current = child;
             continue;
         }
         while (current) {
-            if (const TiXmlElement* sibling = current->NextSiblingElement()) {
+            if (const TiXmlElement* sibling = ElementFrom(current->NextSibling())) {
                 current = sibling;
                 break;
             }
@@ -61,14 +71,14 @@ private:
 
 const TiXmlElement* FindElement(const TiXmlDocument& document, const std::string& name)
 {
-    return FindFirst(document.FirstChildElement(), &document, NameIs(name));
+    return FindFirst(ElementFrom(document.FirstChild()), &document, NameIs(name));
 }
 
 const TiXmlElement* FindChildElement(const TiXmlElement* element, const std::string& name)
 {
     if (!element)
         return nullptr;
-    return FindFirst(element->FirstChildElement(), element, NameIs(name));
+    return FindFirst(ElementFrom(element->FirstChild()), element, NameIs(name));
 }
 
 std::string GetElementText(const TiXmlElement* element)
@@ -113,8 +123,12 @@ void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes
     std::vector<char> content;
     char buffer[64 * 1024];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0)
+    // A short read means the end (or an error): no further read is asked for.
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0) {
         content.insert(content.end(), buffer, buffer + count);
+        if (count < sizeof buffer)
+            break;
+    }
     // A folder opens but does not read.
     if (std::ferror(file.GetHandle())) {
         const int runtimeError = errno;

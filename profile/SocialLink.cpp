@@ -2,42 +2,25 @@
 
 #include <boost/regex.hpp>
 
-#include <vector>
-
 namespace userinfo {
 namespace {
 
-// Built once, on first use; only read afterwards, from any thread.
-const std::vector<boost::regex>& SocialLinkPatterns()
+// Every network in one pattern, so that a link is scanned once rather than
+// once per network. Built once, on first use; only read afterwards, from any
+// thread.
+const boost::regex& SocialLinkPattern()
 {
-    static const std::vector<boost::regex> patterns = [] {
-        const char* const texts[] = {
-            R"(^https?:\/\/\S*facebook\.com\/\S+$)",
-            R"(^https?:\/\/\S*twitter\.com\/\S+$)",
-            R"(^https?:\/\/\S*tumblr\.com\/\S+$)",
-            R"(^https?:\/\/\S*instagram\.com\/\S+$)",
-            R"(^https?:\/\/\S*linkedin\.com\/\S+$)",
-            R"(^https?:\/\/\S*youtube\.com\/\S+$)",
-            R"(^https?:\/\/\S*vk\.com\/\S+$)",
-            R"(^https?:\/\/\S*plus\.google\.com\/\S+$)",
-        };
-        std::vector<boost::regex> compiled;
-        for (const char* text : texts)
-            compiled.emplace_back(text, boost::regex::perl | boost::regex::icase);
-        return compiled;
-    }();
-    return patterns;
+    static const boost::regex pattern(
+        R"(^https?:\/\/\S*(?:facebook|twitter|tumblr|instagram|linkedin|youtube|vk|plus\.google)\.com\/\S+$)",
+        boost::regex::perl | boost::regex::icase);
+    return pattern;
 }
 
 }  // namespace
 
 bool IsSocialLink(const std::string& link)
 {
-    for (const auto& pattern : SocialLinkPatterns()) {
-        if (boost::regex_match(link, pattern))
-            return true;
-    }
-    return false;
+    return boost::regex_match(link, SocialLinkPattern());
 }
 
 }  // namespace userinfo

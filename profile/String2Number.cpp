@@ -8,7 +8,8 @@
 #include <QString>
 
 #include <cerrno>
-#include <sstream>
+#include <charconv>
+#include <system_error>
 #include <type_traits>
 
 namespace cmn::utils {
@@ -22,19 +23,22 @@ namespace {
 }
 
 // Decimal only and no white-space skipping: the text must start with the
-// number. The result is left as it was when the text is not a number.
+// number, a sign allowed first; what follows the digits is ignored. The
+// result is left as it was when the text is not a number.
 template <typename Number> void Convert(const std::string& text, Number& result)
 {
-    // The stream reads "-1" into an unsigned type as its largest value; a
-    // negative text is no unsigned number.
-    if (std::is_unsigned_v<Number> && !text.empty() && text.front() == '-')
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    // A negative text is no unsigned number, not one wrapped round to a huge
+    // value.
+    if (std::is_unsigned_v<Number> && first != last && *first == '-')
+        ThrowNotANumber(errno);
+    // from_chars takes a '-' but no '+'; after a '+' no other sign may follow.
+    if (first != last && *first == '+' && ++first != last && *first == '-')
         ThrowNotANumber(errno);
 
-    std::istringstream stream(text);
-    stream.flags(std::ios::dec);
     Number value {};
-    stream >> value;
-    if (stream.fail())
+    if (std::from_chars(first, last, value).ec != std::errc())
         ThrowNotANumber(errno);
     result = value;
 }

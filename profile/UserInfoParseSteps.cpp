@@ -47,13 +47,14 @@ void ExtractName(const TiXmlElement& profile, UserInfo& record)
 
 void ExtractUrls(const TiXmlElement& profile, UserInfo& record)
 {
-    ForEachEntry(profile, "Urls", [&record](const TiXmlElement& entry) {
+    const std::string noName = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Name"));
+    const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
+    ForEachEntry(profile, "Urls", [&](const TiXmlElement& entry) {
         const TiXmlElement* type = FindChildElement(&entry, "Type");
         if (!type)
             return;
-        UserInfo::Link link { ReadChildText(&entry, "Label", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Name"))),
-            cmn::xml::GetElementText(type),
-            ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
+        UserInfo::Link link { ReadChildText(&entry, "Label", noName), cmn::xml::GetElementText(type),
+            ReadChildText(&entry, "Value", noValue) };
         const bool social = link.type == "otherProfile" || ::userinfo::IsSocialLink(link.value);
         (social ? record.socialProfiles : record.links).push_back(std::move(link));
     });
@@ -61,12 +62,12 @@ void ExtractUrls(const TiXmlElement& profile, UserInfo& record)
 
 void ExtractEmails(const TiXmlElement& profile, UserInfo& record)
 {
-    ForEachEntry(profile, "Emails", [&record](const TiXmlElement& entry) {
+    const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
+    ForEachEntry(profile, "Emails", [&](const TiXmlElement& entry) {
         const TiXmlElement* type = FindChildElement(&entry, "Type");
         if (!type)
             return;
-        UserInfo::Email email { cmn::xml::GetElementText(type),
-            ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))) };
+        UserInfo::Email email { cmn::xml::GetElementText(type), ReadChildText(&entry, "Value", noValue) };
         if (email.type == "account")
             record.primaryEmail = std::move(email);
         else
@@ -90,9 +91,10 @@ void ExtractOrganizations(const TiXmlElement& profile, UserInfo& record)
 
 void ExtractPlacesLived(const TiXmlElement& profile, UserInfo& record)
 {
-    ForEachEntry(profile, "PlacesLived", [&record](const TiXmlElement& entry) {
-        record.placesLived.push_back({ ReadChildText(&entry, "Value", cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"))),
-            ReadChildBool(&entry, "Primary", false) });
+    const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
+    ForEachEntry(profile, "PlacesLived", [&](const TiXmlElement& entry) {
+        record.placesLived.push_back(
+            { ReadChildText(&entry, "Value", noValue), ReadChildBool(&entry, "Primary", false) });
     });
 }
 
@@ -158,9 +160,9 @@ bool IsPlainFileName(const std::string& name)
 
 }  // namespace
 
-std::vector<ParseStep> MakeParseSteps()
+const std::vector<ParseStep>& ParseSteps()
 {
-    return {
+    static const std::vector<ParseStep> steps {
         { "user name", &ExtractName },
         { "user links and profiles", &ExtractUrls },
         { "user emails", &ExtractEmails },
@@ -172,6 +174,7 @@ std::vector<ParseStep> MakeParseSteps()
         { "user birthday", &ExtractBirthday },
         { "user general attributes", &ExtractGeneralAttributes },
     };
+    return steps;
 }
 
 void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, UserInfo& record)

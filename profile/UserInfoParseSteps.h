@@ -18,8 +18,9 @@ using ParseStepFunction = void (*)(const TiXmlElement& profile, ::userinfo::User
 // A step's name, used in log lines, and its function.
 using ParseStep = std::pair<std::string, ParseStepFunction>;
 
-// The ten steps, in the order they run.
-std::vector<ParseStep> MakeParseSteps();
+// The ten steps, in the order they run. Built once, on first use; only read
+// afterwards, from any thread.
+const std::vector<ParseStep>& ParseSteps();
 
 // Runs one step; a failure is logged with the step's name and raised again.
 void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, ::userinfo::UserInfo& record);

@@ -58,7 +58,7 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
         throw cmn::PlugInCommonException({ "google::userinfo::UserInfoParser::Parse", __LINE__ },
             QCoreApplication::translate("cmn", "UserInfo database is corrupted.").toStdString(), {});
     }
-    for (const auto& step : details::MakeParseSteps())
+    for (const auto& step : details::ParseSteps())
         details::ExtractGeneralData(step, *profile, record);
     details::ReadAvatarIsDefault(*profile, record);
     details::ReadAvatar(GetDataPath(), record);

@@ -128,6 +128,77 @@ TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
     EXPECT_EQ(depth, cmn::xml::kMaxElementDepth);
 }
 
+// The text reaches TinyXML whole, however many reads it takes, with its line
+// ends made "\n" as TinyXML's file reader makes them.
+TEST(XmlLoaderTest, LongDocumentsLoadWholeWithTheirLineEndsNormalised)
+{
+    test::TempDir dir;
+    std::string content = "<a>\r\n";
+    for (int i = 0; i < 20000; ++i)
+        content += "<v>" + std::to_string(i) + "</v>\r\n";
+    content += "<last>one\r\ntwo\rthree</last></a>";
+    ASSERT_GT(content.size(), 2 * 64 * 1024u);
+    const auto path = dir.WriteFile("long.xml", content);
+
+    TiXmlDocument document;
+    LoadFromFile(path, document, TIXML_ENCODING_UTF8, cmn::xml::WhiteSpace::kKept);
+    const TiXmlElement* root = document.RootElement();
+    ASSERT_NE(root, nullptr);
+    int values = 0;
+    for (const TiXmlElement* v = root->FirstChildElement("v"); v; v = v->NextSiblingElement("v"))
+        values += std::string(v->GetText()) == std::to_string(values);
+    EXPECT_EQ(values, 20000);
+    ASSERT_NE(root->FirstChildElement("last"), nullptr);
+    EXPECT_STREQ(root->FirstChildElement("last")->GetText(), "one\ntwo\nthree");
+}
+
+// The loader parses the text it read itself; it must come out as TinyXML's
+// own file reader makes it: line ends, NULs, empty texts, both white-space
+// modes.
+TEST(XmlLoaderTest, ReadsAsTinyXmlsFileReaderReads)
+{
+    using namespace std::string_literals;
+    const std::string documents[] = {
+        "<a>x\r\ny</a>",
+        "<a>x\ry</a>",
+        "<a>x\r\r\ny\r</a>\r",
+        "<a>x\n\ry\n\n</a>",
+        "\r\n<a>\r\n  <b>t\r</b>\r\n</a>\r\n",
+        "<a>one\r</a>\0<b>after a NUL</b>"s,
+        "<a>\0</a>"s,
+        "<?xml version=\"1.0\"?>\r<a b='\r\n'>\r</a>",
+        "",
+        "\r",
+        "\0"s,
+    };
+    test::TempDir dir;
+    for (const bool condensed : { true, false }) {
+        const auto whiteSpace = condensed ? cmn::xml::WhiteSpace::kCondensed : cmn::xml::WhiteSpace::kKept;
+        for (const std::string& content : documents) {
+            const auto path = dir.WriteFile("document.xml", content);
+
+            TiXmlBase::SetCondenseWhiteSpace(condensed);
+            TiXmlDocument expected;
+            const bool expectedLoads = expected.LoadFile(path.c_str(), TIXML_ENCODING_UTF8);
+            TiXmlBase::SetCondenseWhiteSpace(true);
+
+            TiXmlDocument loaded;
+            bool loads = true;
+            try {
+                LoadFromFile(path, loaded, TIXML_ENCODING_UTF8, whiteSpace);
+            } catch (const cmn::XmlException&) {
+                loads = false;
+            }
+            ASSERT_EQ(loads, expectedLoads) << condensed << " \"" << content << '"';
+            TiXmlPrinter expectedText;
+            expected.Accept(&expectedText);
+            TiXmlPrinter loadedText;
+            loaded.Accept(&loadedText);
+            EXPECT_EQ(loadedText.Str(), expectedText.Str()) << condensed << " \"" << content << '"';
+        }
+    }
+}
+
 TEST(XmlLoaderTest, WhiteSpaceIsCondensedUnlessKeptIsAsked)
 {
     test::TempDir dir;

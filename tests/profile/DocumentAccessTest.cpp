@@ -63,6 +63,16 @@ TEST(FindElementTest, TheChildSearchStaysInsideTheElement)
     EXPECT_EQ(GetElementText(FindChildElement(FindChildElement(document.Root(), "b2"), "c")), "in b2");
 }
 
+TEST(FindElementTest, TextCommentsAndOtherNodesBetweenElementsAreSteppedOver)
+{
+    const Document document("<?xml version=\"1.0\"?><!-- c --><r>lead<!-- c --><a>text<![CDATA[x]]><!-- c -->"
+                            "<b>in a</b></a>tail<!-- c --><c>after</c><!-- c --></r><!-- c -->");
+    EXPECT_EQ(GetElementText(FindChildElement(document.Root(), "b")), "in a");
+    EXPECT_EQ(GetElementText(FindChildElement(document.Root(), "c")), "after");
+    EXPECT_EQ(GetElementText(FindElement(document.Get(), "c")), "after");
+    EXPECT_EQ(FindElement(document.Get(), "missing"), nullptr);
+}
+
 TEST(FindElementTest, NamesMatchExactlyAndCaseSensitively)
 {
     const Document document("<r><Names>plural</Names><name>lower</name><Nam>short</Nam><Name>exact</Name></r>");
@@ -248,6 +258,13 @@ TEST(ReadFileBytesTest, ReadsTheWholeFileAsItIs)
     const auto empty = dir.WriteFile("Avatar/empty", "");
     ReadFileBytes(empty, bytes);
     EXPECT_TRUE(bytes.empty());
+
+    // Longer than two reads.
+    std::string large(150000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    ReadFileBytes(dir.WriteFile("Avatar/large", large), bytes);
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == large) << bytes.size() << " bytes read";
 }
 
 TEST(ReadFileBytesTest, NothingThereLeavesTheBytesUntouched)

@@ -60,6 +60,13 @@ TEST(String2NumberTest, SignedThirtyTwoBit)
         { "abc", false, 0 },
         { "-", false, 0 },
         { "true", false, 0 },
+        // At most one sign, right before the digits.
+        { "+", false, 0 },
+        { "+-5", false, 0 },
+        { "++5", false, 0 },
+        { "-+5", false, 0 },
+        { "+ 5", false, 0 },
+        { "-0", true, 0 },
     });
 }
 
@@ -89,6 +96,9 @@ TEST(String2NumberTest, UnsignedSixtyFourBit)
         { "-18446744073709551615", false, 0 },
         { " 7", false, 0 },
         { "", false, 0 },
+        { "+7", true, 7 },
+        { "+-7", false, 0 },
+        { "-0", false, 0 },
     });
 }
 
