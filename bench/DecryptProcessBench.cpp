@@ -4,7 +4,7 @@
 // run in turns with a fresh home, so kwl-decrypt reads the built-in keys.
 
 #include "bench/support/ModuleLogRecords.h"
-#include "bench/support/ProcessBenchOptions.h"
+#include "bench/support/ProcessComparison.h"
 #include "bench/support/ProcessRun.h"
 #include "bench/support/ResultRow.h"
 #include "logging/EncryptingTxtConverter.h"
@@ -17,7 +17,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -73,7 +72,7 @@ std::string KeyHex(const std::string& key)
     return hex;
 }
 
-void Run(const bench::ProcessBenchOptions& options)
+void Run(const bench::ProcessComparisonOptions& options)
 {
     test::TemporaryHome home;
     const test::TempDir folder;
@@ -100,11 +99,5 @@ void Run(const bench::ProcessBenchOptions& options)
 
 int main(int argc, char* argv[])
 {
-    try {
-        Run(bench::ParseProcessBenchOptions(argc, argv, 7));
-    } catch (const std::exception& e) {
-        std::cerr << argv[0] << ": " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return bench::RunProcessComparison(argc, argv, 7, Run);
 }

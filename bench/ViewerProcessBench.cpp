@@ -3,7 +3,7 @@
 // offscreen. Both run in turns with a fresh home, so no log or setting of the
 // user's is read or written.
 
-#include "bench/support/ProcessBenchOptions.h"
+#include "bench/support/ProcessComparison.h"
 #include "bench/support/ProcessRun.h"
 #include "bench/support/ResultRow.h"
 #include "tests/support/TempDir.h"
@@ -11,15 +11,14 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include <cstdlib>
-#include <iostream>
+#include <stdexcept>
 
 namespace {
 
 constexpr double kWallTarget = 2.0;
 constexpr double kMegabytesAllowed = 20;
 
-void Run(const bench::ProcessBenchOptions& options)
+void Run(const bench::ProcessComparisonOptions& options)
 {
     test::TemporaryHome home;
     home.Environment().Set("QT_QPA_PLATFORM", "offscreen");
@@ -47,11 +46,5 @@ void Run(const bench::ProcessBenchOptions& options)
 
 int main(int argc, char* argv[])
 {
-    try {
-        Run(bench::ParseProcessBenchOptions(argc, argv, 21));
-    } catch (const std::exception& e) {
-        std::cerr << argv[0] << ": " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return bench::RunProcessComparison(argc, argv, 21, Run);
 }
