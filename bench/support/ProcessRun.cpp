@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -65,7 +66,8 @@ ProcessSample RunProcess(const Command& command)
     posix_spawn_file_actions_addopen(
         &actions, STDOUT_FILENO, command.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     // Standard error is kept for the message when the run fails.
-    char errors[] = "/tmp/bench-stderr-XXXXXX";
+    std::string errorsTemplate = (std::filesystem::temp_directory_path() / "bench-stderr-XXXXXX").string();
+    char* const errors = errorsTemplate.data();
     const int errorsFd = mkstemp(errors);
     if (errorsFd < 0)
         throw std::runtime_error(std::string("cannot create a temporary file: ") + std::strerror(errno));
