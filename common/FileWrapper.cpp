@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <iterator>
 
@@ -66,6 +70,32 @@ void FileWrapper::InitFile(const boost::filesystem::path& path, int modeIndex, b
     if (m_file || !throwOnError)
         return;
     ThrowOpenFailure(path, errno);
+}
+
+void FileWrapper::OpenRegularFile(const boost::filesystem::path& path)
+{
+    Close();
+    // Without O_NONBLOCK the open itself would wait for a FIFO's writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowOpenFailure(path, errno);
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw SystemErrorException({ "cmn::FileWrapper::OpenRegularFile", __LINE__ }, kErrorKindInvalidParameter,
+            QCoreApplication::translate("cmn", "Can't open file: not a regular file %1")
+                .arg(QString::fromStdString(path.string()))
+                .toStdString(),
+            platform::ErrorFromErrno(EINVAL));
+    }
+    // Reads of a regular file never wait; the flag is cleared all the same.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    m_file = ::fdopen(descriptor, "rb");
+    if (!m_file) {
+        const int runtimeError = errno;
+        ::close(descriptor);
+        ThrowOpenFailure(path, runtimeError);
+    }
 }
 
 void FileWrapper::Close()

@@ -35,6 +35,12 @@ public:
     // null; with throwOnError a cmn::SystemErrorException says why.
     void InitFile(const boost::filesystem::path& path, int modeIndex, bool throwOnError);
 
+    // Opens a regular file for reading in binary mode, closing any stream held
+    // before. Anything else (a folder, a FIFO, a device) is refused with a
+    // cmn::SystemErrorException without waiting for a writer; so is a failed
+    // open, as InitFile raises it.
+    void OpenRegularFile(const boost::filesystem::path& path);
+
     std::FILE* GetHandle() const { return m_file; }
     void Close();
 

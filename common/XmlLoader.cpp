@@ -142,7 +142,7 @@ void LoadFromFile(
 {
     FileWrapper file;
     try {
-        file.InitFile(path, FileWrapper::kModeReadBinary, true);
+        file.OpenRegularFile(path);
     } catch (const SystemErrorException& e) {
         throw XmlException(
             { "cmn::xml::LoadFromFile", 241 }, kErrorKindUnableToReadFile, e.GetUserMessage(), e.GetFullMessage());

@@ -18,8 +18,9 @@ enum class WhiteSpace {
 inline constexpr int kMaxElementDepth = 1000;
 
 // Loads an XML file into the document. Raises a cmn::XmlException when the
-// file cannot be opened (with the open failure's messages), does not parse or
-// nests its elements deeper than kMaxElementDepth.
+// file cannot be opened or is not a regular file (with the open failure's
+// messages), does not parse or nests its elements deeper than
+// kMaxElementDepth.
 void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding,
     WhiteSpace whiteSpace = WhiteSpace::kCondensed);
 

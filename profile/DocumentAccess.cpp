@@ -119,7 +119,8 @@ void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes
     if (type == boost::filesystem::status_error || type == boost::filesystem::file_not_found)
         return;
 
-    const FileWrapper file(path, FileWrapper::kModeReadBinary, true);
+    FileWrapper file;
+    file.OpenRegularFile(path);
     std::vector<char> content;
     char buffer[64 * 1024];
     std::size_t count = 0;
@@ -129,7 +130,6 @@ void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes
         if (count < sizeof buffer)
             break;
     }
-    // A folder opens but does not read.
     if (std::ferror(file.GetHandle())) {
         const int runtimeError = errno;
         throw SystemErrorException({ "cmn::xml::ReadFileBytes", __LINE__ }, kErrorKindUnableToReadFile,

@@ -30,8 +30,8 @@ std::int64_t ReadChildInt64(const TiXmlElement* element, const std::string& name
 bool ReadChildBool(const TiXmlElement* element, const std::string& name, bool defaultValue);
 
 // Replaces the bytes with the file's whole content when a file exists at the
-// path; leaves them untouched when nothing is there. A file that exists but
-// cannot be read raises a std::exception.
+// path; leaves them untouched when nothing is there. Anything there that is
+// not a regular file, or a file that cannot be read, raises a std::exception.
 void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes);
 
 }  // namespace cmn::xml

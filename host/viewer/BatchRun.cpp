@@ -82,10 +82,11 @@ int RunBatch(const ViewerOptions& options)
     const bool hasProfile = OpenAndWait(session, options.manifest);
     if (!hasProfile)
         Complain(QStringLiteral("%1: the download holds no readable profile").arg(options.manifest));
-    for (const QString& problem : session.JournalProblems())
+    for (const QString& problem : session.JournalProblems() + session.FileProblems())
         Complain(problem);
     if (!hasProfile) {
-        Complain(session.NoProfileReason());
+        for (const QString& reason : session.NoProfileReason())
+            Complain(reason);
         return ExitCode::kFailure;
     }
     int exitCode = ExitCode::kSuccess;

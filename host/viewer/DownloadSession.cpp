@@ -1,5 +1,6 @@
 #include "host/viewer/DownloadSession.h"
 
+#include "host/viewer/DownloadDiagnosis.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/WorkerThread.h"
@@ -9,6 +10,15 @@
 #include <QFileInfo>
 
 namespace viewer {
+namespace {
+
+// A reason, and the reader's own words for it on a line of their own.
+QStringList WithDetail(const QString& reason, const QString& detail)
+{
+    return detail.isEmpty() ? QStringList { reason } : QStringList { reason, detail };
+}
+
+}  // namespace
 
 DownloadSession::DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent)
     : QObject(parent)
@@ -29,18 +39,26 @@ void DownloadSession::Open(const QString& manifestPath)
     m_evidence.clear();
     m_journalProblems.clear();
     m_parseFailure.clear();
+    m_profileId.clear();
+    m_hasAvatar = false;
     const int known = m_journal.Entries().size();
     auto evidence = std::make_shared<std::vector<EvidenceFile>>();
     auto failure = std::make_shared<QString>();
+    auto profileId = std::make_shared<QString>();
+    auto hasAvatar = std::make_shared<bool>(false);
     m_parse = RunOnWorker(
-        [this, evidence, failure] {
+        [this, evidence, failure, profileId, hasAvatar] {
             *failure = m_module.Parse(m_manifestPath);
-            *evidence = CollectEvidence(m_manifestPath, m_module.Presenter()->GetUserInfo().id);
+            *profileId = m_module.Presenter()->GetUserInfo().id;
+            *hasAvatar = !m_module.Presenter()->GetUserInfo().avatar.empty();
+            *evidence = CollectEvidence(m_manifestPath, *profileId);
         },
         this,
-        [this, evidence, failure, known] {
+        [this, evidence, failure, profileId, hasAvatar, known] {
             m_evidence = *evidence;
             m_parseFailure = *failure;
+            m_profileId = *profileId;
+            m_hasAvatar = *hasAvatar;
             const QVector<JournalEntry> entries = m_journal.Entries();
             for (int i = known; i < entries.size(); ++i) {
                 if (entries[i].level != JournalLevel::Info)
@@ -51,21 +69,42 @@ void DownloadSession::Open(const QString& manifestPath)
         });
 }
 
-QString DownloadSession::NoProfileReason() const
+QStringList DownloadSession::NoProfileReason() const
 {
     if (m_evidence.size() < 2)
         return {};
     const EvidenceFile& manifest = m_evidence[0];
     const EvidenceFile& profile = m_evidence[1];
-    if (manifest.path.isEmpty())
-        return QStringLiteral("%1: no such manifest file").arg(m_manifestPath);
+    if (manifest.path.isEmpty()) {
+        // Bytes that are not UTF-8 do not survive the way into a text.
+        const bool mangled = m_manifestPath.contains(QChar::ReplacementCharacter);
+        return WithDetail(QStringLiteral("%1: no such manifest file").arg(m_manifestPath),
+            mangled ? QStringLiteral("the path holds bytes that are not UTF-8, which the viewer cannot pass on")
+                    : QString());
+    }
     if (manifest.sha256.isEmpty())
-        return QStringLiteral("%1: the manifest cannot be read").arg(m_manifestPath);
-    if (profile.path.isEmpty())
-        return QStringLiteral("%1: the manifest lists no usable User Info entry").arg(m_manifestPath);
+        return { QStringLiteral("%1: the manifest cannot be read").arg(m_manifestPath) };
+    if (profile.path.isEmpty()) {
+        return WithDetail(QStringLiteral("%1: the manifest lists no usable User Info entry").arg(m_manifestPath),
+            ManifestProblem(m_manifestPath));
+    }
     if (!m_parseFailure.isEmpty())
-        return QStringLiteral("%1: parsing stopped: %2").arg(profile.path, m_parseFailure);
-    return QStringLiteral("%1: no readable profile in this document").arg(profile.path);
+        return { QStringLiteral("%1: parsing stopped: %2").arg(profile.path, m_parseFailure) };
+    return WithDetail(
+        QStringLiteral("%1: no readable profile in this document").arg(profile.path), ProfileProblem(profile.path));
+}
+
+QStringList DownloadSession::FileProblems() const
+{
+    QStringList problems;
+    for (const EvidenceFile& file : m_evidence) {
+        if (!file.path.isEmpty() && file.sha256.isEmpty())
+            problems << QStringLiteral("%1: the %2 cannot be read").arg(file.path, file.role.toLower());
+    }
+    const bool avatarFound = m_evidence.size() > 2 && !m_evidence[2].path.isEmpty();
+    if (!m_profileId.isEmpty() && !m_hasAvatar && !avatarFound)
+        problems << QStringLiteral("no avatar file in the Avatar folder for the profile's Id %1").arg(m_profileId);
+    return problems;
 }
 
 QString DownloadSession::DownloadFolder() const

@@ -33,8 +33,12 @@ public:
     QString DownloadFolder() const;
     // The journal's errors and warnings of the last open, oldest first.
     QStringList JournalProblems() const { return m_journalProblems; }
-    // What the viewer saw of the files when the download gave no profile.
-    QString NoProfileReason() const;
+    // What the viewer saw of the files when the download gave no profile,
+    // and what the reader that failed says about it.
+    QStringList NoProfileReason() const;
+    // The download's files that exist but could not be read, and a profile
+    // whose avatar file is not there.
+    QStringList FileProblems() const;
     // What every report starts with, stamped with the current time.
     writers::ExaminerHeader Header() const;
 
@@ -48,6 +52,8 @@ private:
     std::vector<EvidenceFile> m_evidence;
     QStringList m_journalProblems;
     QString m_parseFailure;
+    QString m_profileId;
+    bool m_hasAvatar = false;
     bool m_busy = false;
     QFuture<void> m_parse;
 };

@@ -22,10 +22,13 @@ QString Sha256Of(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+// Only a regular file is read: a FIFO would keep the reader waiting.
 EvidenceFile Describe(const QString& role, const QString& path)
 {
-    const bool present = !path.isEmpty() && QFileInfo(path).isFile();
-    return { role, present ? path : QString(), present ? Sha256Of(path) : QString() };
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return { role, QString(), QString() };
+    return { role, path, info.isFile() ? Sha256Of(path) : QString() };
 }
 
 boost::filesystem::path ToPath(const QString& path)

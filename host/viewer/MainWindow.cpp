@@ -188,7 +188,7 @@ void MainWindow::OnOpened(bool hasProfile)
         m_categories->addItem(new QListWidgetItem(QIcon(category->GetIconPath()), CategoryText(*category)));
     if (!hasProfile) {
         const QStringList lines = QStringList { tr("This download holds no readable profile.") }
-            + m_session->JournalProblems() + QStringList { m_session->NoProfileReason() };
+            + m_session->JournalProblems() + m_session->NoProfileReason();
         ShowMessage(lines.join(QLatin1Char('\n')));
         return;
     }

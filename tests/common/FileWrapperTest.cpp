@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace {
@@ -107,6 +109,49 @@ TEST(FileWrapperTest, ReopeningClosesTheFormerStreamAndCloseForgetsIt)
 
     file.Close();
     EXPECT_EQ(file.GetHandle(), nullptr);
+}
+
+// Only regular files are read: a FIFO would make the open wait for a writer,
+// and a folder opens but does not read.
+TEST(FileWrapperTest, OpenRegularFileRefusesAnythingElseWithoutWaiting)
+{
+    test::TempDir dir;
+    const auto fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const auto& path : { dir.Path(), fifo }) {
+        try {
+            FileWrapper file;
+            file.OpenRegularFile(path);
+            ADD_FAILURE() << "opened " << path;
+        } catch (const cmn::SystemErrorException& e) {
+            EXPECT_STREQ(e.GetFunction(), "cmn::FileWrapper::OpenRegularFile");
+            // "The parameter is incorrect."
+            EXPECT_EQ(e.GetCode().GetKind(), 2);
+            EXPECT_EQ(e.GetErrorNumber(), 87u);
+            EXPECT_EQ(e.GetUserMessage(), "Can't open file: not a regular file " + path.string());
+        }
+    }
+
+    FileWrapper file;
+    file.OpenRegularFile(dir.WriteFile("plain", "abc"));
+    char buffer[4] = {};
+    EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, file.GetHandle()), 3u);
+    EXPECT_STREQ(buffer, "abc");
+}
+
+TEST(FileWrapperTest, OpenRegularFileRaisesOpenFailuresAsInitFileDoes)
+{
+    test::TempDir dir;
+    const auto path = dir.Path() / "missing.xml";
+    try {
+        FileWrapper file;
+        file.OpenRegularFile(path);
+        ADD_FAILURE() << "opened " << path;
+    } catch (const cmn::SystemErrorException& e) {
+        EXPECT_EQ(e.GetLine(), 69);
+        EXPECT_EQ(e.GetErrorNumber(), 2u);
+        EXPECT_EQ(e.GetUserMessage(), "Can't open file: file does not exist " + path.string());
+    }
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "common/XmlException.h"
 #include "tests/support/TempDir.h"
 
+#include <boost/filesystem/operations.hpp>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <thread>
@@ -71,6 +75,28 @@ TEST(XmlLoaderTest, AFileThatCannotBeOpenedCarriesTheOpenFailure)
             "User message: " + openFailure + ". Xml error code: 0x34 full message: User message: " + openFailure
                 + ". System error code: 0x2. System error message: The system cannot find the file "
                   "specified.\r\n");
+    }
+}
+
+// A folder used to reach TinyXML's own reader, which sized it as a huge file;
+// a FIFO used to make the open wait for a writer for ever.
+TEST(XmlLoaderTest, APathThatIsNoRegularFileIsRefusedWithAClearError)
+{
+    test::TempDir dir;
+    const auto folder = dir.Path() / "UserInfo.xml";
+    const auto fifo = dir.Path() / "Manifest.xml";
+    boost::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const auto& path : { folder, fifo }) {
+        TiXmlDocument document;
+        try {
+            LoadFromFile(path, document, TIXML_ENCODING_UTF8);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const cmn::XmlException& e) {
+            EXPECT_EQ(e.GetLine(), 241);
+            EXPECT_EQ(e.GetCode().GetKind(), 52);
+            EXPECT_EQ(e.GetUserMessage(), "Can't open file: not a regular file " + path.string());
+        }
     }
 }
 

@@ -2,9 +2,7 @@
 // broken copies of it: exit codes, messages, the files it writes, and the
 // download left as it was.
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/SampleDownload.h"
-#include "tests/support/TempDir.h"
+#include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/TextLines.h"
 
 #include <QCryptographicHash>
@@ -21,50 +19,10 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-const std::string kViewer = VIEWER_PATH;
-
-test::ProgramResult RunViewer(const std::vector<std::string>& arguments)
-{
-    return test::RunProgram(kViewer, arguments);
-}
-
 std::string Sha256(const std::string& bytes)
 {
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// A copy of the sample download in a temporary folder, and a folder for the
-// viewer's output beside it.
-class ViewerCommandLineTest : public ::testing::Test {
-public:
-    void SetUp() override
-    {
-        fs::create_directories(Download());
-        for (const char* folder : { "Manifest", "UserInfo", "UserInfo/Avatar" })
-            fs::create_directories(Download() / folder);
-        for (const char* file :
-            { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
-            fs::copy_file(test::SampleFolder() / file, Download() / file);
-        fs::create_directories(Out());
-    }
-
-    fs::path Download() const { return m_temp.Path() / "download"; }
-    fs::path Out() const { return m_temp.Path() / "out"; }
-    std::string Manifest() const { return (Download() / "Manifest" / "Manifest.xml").string(); }
-    std::string OutFile(const std::string& name) const { return (Out() / name).string(); }
-    void Replace(const std::string& file, const std::string& content) const
-    {
-        fs::remove(Download() / file);
-        m_temp.WriteFile("download/" + file, content);
-    }
-
-    test::TempDir m_temp;
-};
 
 TEST_F(ViewerCommandLineTest, HelpDescribesTheCommandLine)
 {

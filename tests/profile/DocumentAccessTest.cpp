@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <stdexcept>
@@ -282,12 +283,17 @@ TEST(ReadFileBytesTest, NothingThereLeavesTheBytesUntouched)
     }
 }
 
-TEST(ReadFileBytesTest, AFolderRaisesAndLeavesTheBytesUntouched)
+// A FIFO would make a plain open wait for a writer for ever.
+TEST(ReadFileBytesTest, AFolderOrAFifoRaisesAndLeavesTheBytesUntouched)
 {
     test::TempDir dir;
-    std::vector<char> bytes { 'o', 'l', 'd' };
-    EXPECT_THROW(ReadFileBytes(dir.Path(), bytes), std::exception);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old");
+    const auto fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const auto& path : { dir.Path(), fifo }) {
+        std::vector<char> bytes { 'o', 'l', 'd' };
+        EXPECT_THROW(ReadFileBytes(path, bytes), std::exception) << path;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old") << path;
+    }
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ private:
     boost::filesystem::path m_path;
 };
 
-// Every entry below a folder with its size (-1 for folders), sorted: equal
-// listings mean that nothing was added, removed or resized.
+// Every entry below a folder, sorted: a regular file with its size and the
+// SHA-256 of its content ("unreadable" when it cannot be read), anything else
+// with the size -1. Equal listings mean that nothing was added, removed,
+// resized or rewritten.
 std::vector<std::string> ListTree(const boost::filesystem::path& folder);
 
 // The whole content of a file.
