@@ -21,6 +21,7 @@ namespace fs = boost::filesystem;
 using google::userinfo::UserInfoParser;
 
 constexpr char kAvatarMark[] = "\n--avatar--\n";
+constexpr char kProfile[] = "download/UserInfo/UserInfo.xml";
 // The avatar file's name: a profile with this Id reads it.
 constexpr char kAvatarId[] = "104857600123456789012";
 
@@ -31,7 +32,7 @@ UserInfoParser& Parser()
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Backup><CategoriesData><UserInfo><Version>1</Version>"
             "<RelativePath>UserInfo/UserInfo.xml</RelativePath></UserInfo></CategoriesData></Backup>\n");
         // The manifest reader wants the profile to exist.
-        fuzz::WriteScratchFile("download/UserInfo/UserInfo.xml", "");
+        fuzz::WriteScratchFile(kProfile, "");
         auto made = UserInfoParser::CreateUserInfoParser(manifest);
         if (!made || made->GetDataPath().empty())
             fuzz::Fail("no parser for the download");
@@ -47,16 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserInfoParser& parser = Parser();
     const std::uint8_t* const end = data + size;
     const std::uint8_t* const mark = std::search(data, end, kAvatarMark, kAvatarMark + std::strlen(kAvatarMark));
-    const fs::path avatar = parser.GetDataPath().parent_path() / "Avatar" / kAvatarId;
+    const std::string avatar = std::string("download/UserInfo/Avatar/") + kAvatarId;
 
-    fuzz::WriteScratchFile("download/UserInfo/UserInfo.xml", data, static_cast<std::size_t>(mark - data));
+    fuzz::WriteScratchFile(kProfile, data, static_cast<std::size_t>(mark - data));
     const std::uint8_t* avatarBytes = mark;
     if (mark == end) {
-        fs::remove(avatar);
+        fs::remove(fuzz::ScratchFolder() / avatar);
     } else {
         avatarBytes += std::strlen(kAvatarMark);
-        fuzz::WriteScratchFile("download/UserInfo/Avatar/" + std::string(kAvatarId), avatarBytes,
-            static_cast<std::size_t>(end - avatarBytes));
+        fuzz::WriteScratchFile(avatar, avatarBytes, static_cast<std::size_t>(end - avatarBytes));
     }
 
     const qint64 count = parser.GetDataSize();
