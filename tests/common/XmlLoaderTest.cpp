@@ -140,11 +140,11 @@ std::string RefusalOf(const std::string& content)
     }
 }
 
-std::string Repeated(const std::string& part, int count)
+std::string Repeated(const std::string& piece, int count)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += part;
+        text += piece;
     return text;
 }
 
