@@ -49,5 +49,26 @@ check-interop: build
 	@scripts/setup interop
 	@scripts/check-interop $(BUILD_DIR)/userinfo-viewer $(SAMPLE)
 
+# The libFuzzer targets, from a clang build of their own: each runs for
+# FUZZ_SECONDS from its seeds in tests/fuzz/corpus/ and adds what it finds to
+# a working corpus in $(FUZZ_DIR), so the seeds stay as they are.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link
+
+.PHONY: fuzz
+
+fuzz:
+	@scripts/setup fuzz
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSERINFO_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS) --target $(FUZZERS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$f $(FUZZ_DIR)/artifacts && \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s" && \
+	  $(FUZZ_DIR)/tests/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$f- \
+	    $(FUZZ_DIR)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
+	done
+
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -99,6 +99,12 @@ void ReadCategoryPath(
 
     info.path = manifestPath.parent_path().parent_path() / relative.lexically_normal();
     cmn::utils::CheckFileExists(info.path, true);
+    // A folder (the download's own one for an empty path) is no data file.
+    boost::system::error_code error;
+    if (!boost::filesystem::is_regular_file(info.path, error)) {
+        Fail({ kReadCategoryPath, __LINE__ }, key,
+            QCoreApplication::translate("cmn", "Database file path does not name a file."));
+    }
 }
 
 void ReadCategoryName(const TiXmlElement& entry, const std::string& key, CategoryInfo& info)

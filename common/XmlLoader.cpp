@@ -4,11 +4,11 @@
 #include "common/FileWrapper.h"
 #include "common/SystemErrorException.h"
 #include "common/XmlException.h"
+#include "common/XmlScan.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -76,65 +76,6 @@ void NormaliseLineEnds(std::string& text)
     text.resize(out);
 }
 
-// Skips to the end of the markup that starts at `from` and ends with `end`;
-// npos when it never ends.
-std::size_t SkipPast(const std::string& text, std::size_t from, const char* end)
-{
-    const std::size_t found = text.find(end, from);
-    return found == std::string::npos ? found : found + std::strlen(end);
-}
-
-// The end of a start or end tag beginning at `from`, quoted attribute values
-// skipped; npos when the tag never ends.
-std::size_t SkipTag(const std::string& text, std::size_t from)
-{
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"' || c == '\'') {
-            i = text.find(c, i + 1);
-            if (i == std::string::npos)
-                return i;
-        } else if (c == '>') {
-            return i + 1;
-        }
-    }
-    return std::string::npos;
-}
-
-// Whether elements nest deeper than the limit. A rough scan of the markup:
-// anything it cannot follow is left for TinyXML to reject.
-bool NestsTooDeep(const std::string& text)
-{
-    int depth = 0;
-    std::size_t i = text.find('<');
-    while (i != std::string::npos && i + 1 < text.size()) {
-        std::size_t next = std::string::npos;
-        // The character after '<' tells the kinds apart; only "<!" needs a
-        // longer look.
-        const char kind = text[i + 1];
-        if (kind == '!' && text.compare(i, 4, "<!--") == 0) {
-            next = SkipPast(text, i + 4, "-->");
-        } else if (kind == '!' && text.compare(i, 9, "<![CDATA[") == 0) {
-            next = SkipPast(text, i + 9, "]]>");
-        } else if (kind == '?') {
-            next = SkipPast(text, i + 2, "?>");
-        } else if (kind == '!') {
-            next = SkipTag(text, i + 2);
-        } else if (kind == '/') {
-            --depth;
-            next = SkipTag(text, i + 2);
-        } else {
-            next = SkipTag(text, i + 1);
-            if (next != std::string::npos && text[next - 2] != '/' && ++depth > kMaxElementDepth)
-                return true;
-        }
-        if (next == std::string::npos)
-            return false;
-        i = text.find('<', next);
-    }
-    return false;
-}
-
 }  // namespace
 
 void LoadFromFile(
@@ -152,20 +93,18 @@ void LoadFromFile(
             GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string() + reason);
     };
     std::string text = ReadAll(file.GetHandle());
-    if (NestsTooDeep(text))
-        throw unreadable(": elements nested deeper than " + std::to_string(kMaxElementDepth) + " levels");
+    // A file that failed to read, a folder for one, is refused as TinyXML's
+    // own file reader refuses it; that reader is not asked, since it takes
+    // the size a folder reports for the length of its text.
+    if (std::ferror(file.GetHandle()))
+        throw unreadable("");
+    const std::string refusal = XmlScan(text).RefusalReason(kMaxElementDepth);
+    if (!refusal.empty())
+        throw unreadable(": " + refusal);
 
     const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
-    // A file that failed to read is handed to TinyXML itself, so that it meets
-    // the failure as it always did.
-    if (std::ferror(file.GetHandle())) {
-        std::rewind(file.GetHandle());
-        if (!document.LoadFile(file.GetHandle(), encoding))
-            throw unreadable("");
-        return;
-    }
-    // Otherwise TinyXML parses the text already read, as its file reader
-    // would: from a clear document, line ends made "\n", up to the first NUL.
+    // TinyXML parses the text already read, as its file reader would: from a
+    // clear document, line ends made "\n", up to the first NUL.
     NormaliseLineEnds(text);
     document.Clear();
     document.Parse(text.c_str(), nullptr, encoding);

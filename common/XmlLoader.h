@@ -14,13 +14,14 @@ enum class WhiteSpace {
 };
 
 // Elements may nest at most this deep; deeper documents are refused before
-// TinyXML, which parses and frees nested elements recursively, sees them.
+// TinyXML, which parses and frees nested elements recursively, sees them
+// (see XmlScan).
 inline constexpr int kMaxElementDepth = 1000;
 
 // Loads an XML file into the document. Raises a cmn::XmlException when the
 // file cannot be opened or is not a regular file (with the open failure's
-// messages), does not parse or nests its elements deeper than
-// kMaxElementDepth.
+// messages), does not read or parse, or is refused by XmlScan (elements
+// nested deeper than kMaxElementDepth among them).
 void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding,
     WhiteSpace whiteSpace = WhiteSpace::kCondensed);
 

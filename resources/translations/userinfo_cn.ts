@@ -60,6 +60,10 @@
         <translation>数据库文件路径超出了下载文件夹。</translation>
     </message>
     <message>
+        <source>Database file path does not name a file.</source>
+        <translation>数据库文件路径指向的不是文件。</translation>
+    </message>
+    <message>
         <source>Manifest file is corrupted or there is no data present in backup.</source>
         <translation>清单文件已损坏，或备份中没有数据。</translation>
     </message>

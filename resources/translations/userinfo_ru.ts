@@ -60,6 +60,10 @@
         <translation>Путь к файлу базы данных выходит за пределы папки загрузки.</translation>
     </message>
     <message>
+        <source>Database file path does not name a file.</source>
+        <translation>Путь к файлу базы данных указывает не на файл.</translation>
+    </message>
+    <message>
         <source>Manifest file is corrupted or there is no data present in backup.</source>
         <translation>Файл манифеста повреждён, или в резервной копии нет данных.</translation>
     </message>

@@ -251,6 +251,19 @@ TEST(ManifestReaderTest, ADataFileThatDoesNotExistFails)
         << GuardFailure(log);
 }
 
+TEST(ManifestReaderTest, ADataPathThatIsAFolderFails)
+{
+    const Download download;
+    fs::create_directories(download.Profile().parent_path() / "Avatar");
+    auto& log = test::LogCapture::Install();
+    for (const std::string relativePath : { "UserInfo", "UserInfo/", "UserInfo/Avatar", ".", "" }) {
+        log.Clear();
+        download.WriteManifest(UserInfoManifest(Entry("1", "1", relativePath)));
+        ExpectUnusable(Read(download.Manifest()));
+        EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path does not name a file.") << relativePath;
+    }
+}
+
 TEST(ManifestReaderTest, TheDataFileMustLieInsideTheDownload)
 {
     const Download download;

@@ -32,14 +32,12 @@ TEST(XmlLoaderTest, LoadsAUtf8Document)
     EXPECT_STREQ(root->FirstChildElement("Name")->GetText(), "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0");
 }
 
-void ExpectUnreadable(const std::string& content)
+void ExpectUnreadableAt(const boost::filesystem::path& path)
 {
-    test::TempDir dir;
-    const auto path = dir.WriteFile("broken.xml", content);
     TiXmlDocument document;
     try {
         LoadFromFile(path, document, TIXML_ENCODING_UTF8);
-        FAIL() << "loaded: " << content;
+        FAIL() << "loaded: " << path;
     } catch (const cmn::XmlException& e) {
         EXPECT_STREQ(e.GetFunction(), "cmn::xml::LoadFromFile");
         EXPECT_EQ(e.GetLine(), 236);
@@ -50,12 +48,24 @@ void ExpectUnreadable(const std::string& content)
     }
 }
 
+void ExpectUnreadable(const std::string& content)
+{
+    test::TempDir dir;
+    ExpectUnreadableAt(dir.WriteFile("broken.xml", content));
+}
+
 TEST(XmlLoaderTest, DocumentsThatDoNotParse)
 {
     ExpectUnreadable("<GoogleUserInfo><Name>unclosed</GoogleUserInfo>");
     ExpectUnreadable("");
     const char garbage[] = "\0\x01\x02 not xml at all";
     ExpectUnreadable(std::string(garbage, sizeof garbage - 1));
+}
+
+TEST(XmlLoaderTest, AFolderIsAFileThatDoesNotRead)
+{
+    test::TempDir dir;
+    ExpectUnreadableAt(dir.Path());
 }
 
 TEST(XmlLoaderTest, AFileThatCannotBeOpenedCarriesTheOpenFailure)
@@ -137,6 +147,70 @@ TEST(XmlLoaderTest, DocumentsNestedTooDeepAreRefusedWithAClearError)
         EXPECT_EQ(e.GetUserMessage(), "Unable to read file");
         EXPECT_NE(e.GetFullMessage().find("nested deeper than 1000 levels"), std::string::npos) << e.GetFullMessage();
     }
+}
+
+// The reason a loaded text was refused for, or an empty text when it loaded.
+std::string RefusalOf(const std::string& content)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("refused.xml", content);
+    TiXmlDocument document;
+    try {
+        LoadFromFile(path, document, TIXML_ENCODING_UTF8);
+        return "";
+    } catch (const cmn::XmlException& e) {
+        const std::string prefix = "Can't load file " + path.string();
+        const std::string full = e.GetFullMessage();
+        const std::size_t at = full.find(prefix);
+        return at == std::string::npos ? full : full.substr(at + prefix.size());
+    }
+}
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// Markup TinyXML reads otherwise than it looks must not hide how deep
+// elements nest.
+TEST(XmlLoaderTest, NestingHiddenFromASimpleReadingIsStillRefused)
+{
+    const int deep = 100000;
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        { "end tags outside every element", Repeated("</b>", deep) + Repeated("<a>", deep) },
+        { "a quote in a declaration-like tag", "<!x \">" + Repeated("<a>", deep) + "\">" },
+        { "a processing instruction ends at '>'", "<?x>" + Repeated("<a>", deep) + "?>" },
+        { "a quote in an unknown tag", "<1 \">" + Repeated("<a>", deep) + "\">" },
+        { "a declaration's quoted version", "<r>" + Repeated("<a><?xml version=\"</a></a>\"?>", deep) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalOf(c.content), ": elements nested deeper than 1000 levels") << c.name;
+}
+
+// TinyXML reads as many bytes as a character's first byte announces without
+// looking at them, over end tags and past the end of the text.
+TEST(XmlLoaderTest, BytesAnnouncingACharacterThatRunsOverMarkupAreRefused)
+{
+    const std::string refused = ": a byte starting a character of several bytes runs over markup or the end";
+    const struct {
+        const char* name;
+        std::string content;
+        std::string refusal;
+    } cases[] = {
+        { "over an end tag, nesting", Repeated("<a>\xE2</a>", 100000), refused },
+        { "over the text's end", "<a b=\"\xDE", refused },
+        { "over a quote", "<a b=\"\xF0\"/>", refused },
+        { "over a comment's end", "<a><!-- \xE2--><b/></a>", refused },
+        { "whole characters", "<a b=\"\xC3\xA9\">\xE2\x82\xAC-\xF0\x9F\x97\xBA</a>", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalOf(c.content), c.refusal) << c.name;
 }
 
 TEST(XmlLoaderTest, NestingUpToTheLimitLoads)

@@ -122,6 +122,9 @@ TEST_F(UserInfoParserTest, UnreadableDocumentsRaiseTheLoadFailure)
     EXPECT_THROW(UserInfoParser(m_dir.Path() / "missing.xml").Parse(record), cmn::XmlException);
     EXPECT_THROW(
         UserInfoParser(m_dir.WriteFile("broken.xml", "<GoogleUserInfo><Id>")).Parse(record), cmn::XmlException);
+    // A folder opens but does not read.
+    EXPECT_THROW(UserInfoParser(m_dir.Path()).Parse(record), cmn::XmlException);
+    EXPECT_EQ(UserInfoParser(m_dir.Path()).GetDataSize(), 0);
 }
 
 TEST_F(UserInfoParserTest, ADocumentNestedTooDeepIsRefusedNotFollowed)
