@@ -42,8 +42,8 @@ test: build
 # threaded ones under ThreadSanitizer, each in a build of its own. A report
 # fails the run, also while the build lists the tests of a program;
 # tests/sanitizers/lsan.supp holds the leak suppressions and why;
-# ThreadSanitizer leaves
-# alone what happens inside Qt, which is not built for it.
+# ThreadSanitizer leaves alone what happens inside Qt, which is not built
+# for it.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
