@@ -41,15 +41,15 @@ test: build
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # threaded ones under ThreadSanitizer, each in a build of its own. A report
 # fails the run, also while the build lists the tests of a program;
-# tests/sanitizers/lsan.supp holds the leak suppressions and why;
-# ThreadSanitizer leaves alone what happens inside Qt, which is not built
-# for it.
+# tests/sanitizers holds the suppressions and why; ThreadSanitizer also
+# leaves alone what happens inside Qt, which is not built for it.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
+SANITIZERS = $(CURDIR)/tests/sanitizers
 ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
-TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1
+	LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZERS)/tsan.supp
 THREADED_SUITES = logging_tests profile_tests common_tests framework_tests module_tests journal_tests \
 	plugin_object_tests plugin_log_stress_tests viewer_command_line_tests
 THREADED_TESTS = ^($(subst $(eval) ,|,$(THREADED_SUITES)))\.
