@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run test bench check-interop clean
+.PHONY: all setup configure build run test test-sanitize bench check-interop clean
 
 all: build
 
@@ -37,6 +37,30 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# threaded ones under ThreadSanitizer, each in a build of its own. A report
+# fails the run, also while the build lists the tests of a program;
+# tests/sanitizers holds the suppressions and why; ThreadSanitizer also
+# leaves alone what happens inside Qt, which is not built for it.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+SANITIZERS = $(CURDIR)/tests/sanitizers
+ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZERS)/tsan.supp
+THREADED_SUITES = logging_tests profile_tests common_tests framework_tests module_tests journal_tests \
+	plugin_object_tests plugin_log_stress_tests viewer_command_line_tests
+THREADED_TESTS = ^($(subst $(eval) ,|,$(THREADED_SUITES)))\.
+
+test-sanitize: setup
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DUSERINFO_SANITIZE=address,undefined >/dev/null
+	@$(ASAN_ENV) cmake --build $(ASAN_DIR) --parallel $(JOBS)
+	@$(ASAN_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure --parallel $(JOBS)
+	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DUSERINFO_SANITIZE=thread >/dev/null
+	@$(TSAN_ENV) cmake --build $(TSAN_DIR) --parallel $(JOBS) --target $(THREADED_SUITES)
+	@$(TSAN_ENV) ctest --test-dir $(TSAN_DIR) --output-on-failure --parallel $(JOBS) -R '$(THREADED_TESTS)'
 
 # The benchmark table, from a release build of its own.
 bench: setup

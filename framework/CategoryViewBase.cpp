@@ -20,11 +20,14 @@ bool CategoryViewBase::SupportsFeature(qint32) const
 
 void CategoryViewBase::OnAboutToShutdown()
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         DoAboutToShutdown();
-    else
-        QMetaObject::invokeMethod(
-            this, [this] { DoAboutToShutdown(); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The member itself, not a lambda around it: the view's own work then
+    // runs outside this function's name, which the thread sanitizer run
+    // suppresses for the hand-over to the view's thread.
+    QMetaObject::invokeMethod(this, &CategoryViewBase::DoAboutToShutdown, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace core

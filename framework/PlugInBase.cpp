@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <locale>
 #include <mutex>
@@ -63,7 +62,7 @@ const PlugInVersion& PlugInBase::GetVersion() const
 
 void PlugInBase::SetDataPath(const QString& path)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const boost::posix_time::ptime modificationTime = ReadModificationTime(path);
     const bool unchanged = path == m_path && modificationTime == m_modificationTime && !IsEmpty() && !m_incomplete;
     m_parsed = unchanged;
@@ -82,7 +81,7 @@ void PlugInBase::ResetDataPath()
 
 void PlugInBase::RunParse()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     try {
         PerformParse();
     } catch (const orb::cmn::FileSystemException& e) {
@@ -182,7 +181,7 @@ bool PlugInBase::IsActionEnabled(qint32) const
 
 qint64 PlugInBase::GetDataSizeForPath(const QString& path)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     ShutdownView();
     const bool parsed = m_parsed;
     OnDataPathChanged(path);

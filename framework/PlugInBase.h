@@ -5,10 +5,10 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
-#include <QMutex>
 #include <QString>
 
 #include <exception>
+#include <mutex>
 #include <string>
 
 class IJournal;
@@ -85,7 +85,8 @@ private:
     IUserNotifier* m_notifier = nullptr;
     QString m_messagePrefix;
     const PlugInVersion m_version;
-    QMutex m_mutex;
+    // A standard mutex, whose ordering ThreadSanitizer follows.
+    std::mutex m_mutex;
     IParseStateSource* m_parseStateSource = nullptr;
     boost::posix_time::ptime m_modificationTime;
     bool m_incomplete = false;

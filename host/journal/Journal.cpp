@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 namespace {
 
@@ -48,7 +47,7 @@ void Journal::WriteInfo(const QString& text)
 
 QVector<JournalEntry> Journal::GetEntries() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_entries;
 }
 
@@ -56,7 +55,7 @@ void Journal::Write(JournalLevel level, const QString& text)
 {
     const JournalEntry entry { QDateTime::currentDateTimeUtc(), level, text };
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_entries.append(entry);
         if (!m_filePath.isEmpty())
             AppendToFile(FormatLine(entry));

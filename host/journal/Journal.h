@@ -3,9 +3,10 @@
 #include "framework/IJournal.h"
 #include "host/journal/JournalEntry.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QVector>
+
+#include <mutex>
 
 // The host's journal. Every entry is kept in memory for the host to show and
 // appended as one UTF-8 line to the journal file:
@@ -43,6 +44,7 @@ private:
 
     const QString m_filePath;
     const bool m_ready;
-    mutable QMutex m_mutex;
+    // A standard mutex, whose ordering ThreadSanitizer follows.
+    mutable std::mutex m_mutex;
     QVector<JournalEntry> m_entries;
 };

@@ -1,20 +1,13 @@
 #include "tests/logging/LogFiles.h"
 
-#include "logging/CryptLogApi.h"
 #include "logging/EncryptingTxtConverter.h"
 #include "logging/LogFileHeader.h"
 
 #include <boost/filesystem/operations.hpp>
 
 #include <fstream>
-#include <sstream>
 
 namespace test {
-
-std::shared_ptr<const CryptLog::LogKeyManager> KeyManager(int keyId)
-{
-    return std::make_shared<const CryptLog::LogKeyManager>(keyId, CryptLog::DefaultLogKeys());
-}
 
 std::string Records(const std::vector<std::string>& lines)
 {
@@ -31,13 +24,6 @@ boost::filesystem::path WriteLog(const TempDir& folder, const std::vector<std::s
     EXPECT_TRUE(CryptLog::LogFileHeader::Write(path.string(), 1));
     Append(path, Records(lines));
     return path;
-}
-
-std::string Decrypt(const boost::filesystem::path& log)
-{
-    std::ostringstream text;
-    CryptLog::CryptLogApi(KeyManager(1), false, false).DecryptFile(log.string(), text);
-    return text.str();
 }
 
 void Append(const boost::filesystem::path& path, const std::string& bytes)

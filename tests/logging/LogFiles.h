@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/LogKeyManager.h"
+#include "tests/support/DecryptedLog.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -13,17 +13,12 @@
 
 namespace test {
 
-std::shared_ptr<const CryptLog::LogKeyManager> KeyManager(int keyId);
-
 // The encrypted records of `lines` as the log file appender writes them.
 std::string Records(const std::vector<std::string>& lines);
 
 // A log file in `folder`: the header of key id 1 and the records of `lines`.
 boost::filesystem::path WriteLog(
     const TempDir& folder, const std::vector<std::string>& lines, const std::string& name = "KWL.log");
-
-// The text of a log file, decrypted with the built-in keys.
-std::string Decrypt(const boost::filesystem::path& log);
 
 void Append(const boost::filesystem::path& path, const std::string& bytes);
 
