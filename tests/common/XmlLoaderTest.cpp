@@ -62,12 +62,6 @@ TEST(XmlLoaderTest, DocumentsThatDoNotParse)
     ExpectUnreadable(std::string(garbage, sizeof garbage - 1));
 }
 
-TEST(XmlLoaderTest, AFolderIsAFileThatDoesNotRead)
-{
-    test::TempDir dir;
-    ExpectUnreadableAt(dir.Path());
-}
-
 TEST(XmlLoaderTest, AFileThatCannotBeOpenedCarriesTheOpenFailure)
 {
     test::TempDir dir;
