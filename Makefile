@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run test test-sanitize bench check-interop clean
+.PHONY: all setup configure build run test test-sanitize fuzz bench check-interop clean
 
 all: build
 
@@ -80,8 +80,6 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link
 
-.PHONY: fuzz
-
 fuzz:
 	@scripts/setup fuzz
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSERINFO_FUZZ=ON >/dev/null
@@ -95,4 +93,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
