@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 namespace cmn::xml {
@@ -81,6 +82,9 @@ void NormaliseLineEnds(std::string& text)
 void LoadFromFile(
     const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding, WhiteSpace whiteSpace)
 {
+    // The depth check must know how TinyXML will step through characters.
+    if (encoding == TIXML_ENCODING_UNKNOWN)
+        throw std::invalid_argument("cmn::xml::LoadFromFile: the encoding must be given");
     FileWrapper file;
     try {
         file.OpenRegularFile(path);
@@ -98,7 +102,7 @@ void LoadFromFile(
     // the size a folder reports for the length of its text.
     if (std::ferror(file.GetHandle()))
         throw unreadable("");
-    const std::string refusal = XmlScan(text).RefusalReason(kMaxElementDepth);
+    const std::string refusal = XmlScan(text, encoding).RefusalReason(kMaxElementDepth);
     if (!refusal.empty())
         throw unreadable(": " + refusal);
 

@@ -18,7 +18,8 @@ enum class WhiteSpace {
 // (see XmlScan).
 inline constexpr int kMaxElementDepth = 1000;
 
-// Loads an XML file into the document. Raises a cmn::XmlException when the
+// Loads an XML file into the document, read as UTF-8 or as legacy bytes (an
+// unknown encoding is std::invalid_argument). Raises a cmn::XmlException when the
 // file cannot be opened or is not a regular file (with the open failure's
 // messages), does not read or parse, or is refused by XmlScan (elements
 // nested deeper than kMaxElementDepth among them).

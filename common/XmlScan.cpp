@@ -7,7 +7,14 @@
 namespace cmn::xml {
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
+// Where a reading ends: TinyXML fails there, or reads past the text's end.
+constexpr std::size_t kFails = std::string::npos;
+constexpr std::size_t kOverruns = kFails - 1;
+
+bool Stops(std::size_t i)
+{
+    return i >= kOverruns;
+}
 
 bool IsSpace(char c)
 {
@@ -27,27 +34,23 @@ bool IsNameChar(char c)
     return byte >= 127 || std::isalnum(byte) || c == '_' || c == '-' || c == '.' || c == ':';
 }
 
-// The bytes that end texts, attribute values, comments and CDATA sections,
-// and the text's end.
-bool IsMarkup(char c)
-{
-    return c == '\0' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '-' || c == ']';
-}
-
-// The bytes TinyXML reads as one character from a byte on, without looking
-// at them; rounded up for bytes that start no character.
-std::size_t CharLength(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-}
-
 }  // namespace
 
-XmlScan::XmlScan(const std::string& text)
+XmlScan::XmlScan(const std::string& text, TiXmlEncoding encoding)
     : m_text(text)
     , m_end(std::min(text.find('\0'), text.size()))
+    , m_utf8(encoding == TIXML_ENCODING_UTF8)
 {
+}
+
+// The bytes TinyXML takes for the character starting at a byte: in UTF-8,
+// as many as its table gives the first byte, without looking at them.
+std::size_t XmlScan::CharLength(std::size_t i) const
+{
+    const auto byte = static_cast<unsigned char>(m_text[i]);
+    if (!m_utf8 || byte < 0xC2 || byte > 0xF4)
+        return 1;
+    return byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
 }
 
 bool XmlScan::StartsWith(std::size_t i, const char* prefix, bool ignoreCase) const
@@ -60,17 +63,19 @@ bool XmlScan::StartsWith(std::size_t i, const char* prefix, bool ignoreCase) con
     return true;
 }
 
+// Past the first `end` from a byte on, byte by byte, as comments, CDATA
+// sections and end tags are read.
 std::size_t XmlScan::SkipPast(std::size_t from, const char* end) const
 {
     const std::size_t found = m_text.find(end, from);
-    return found < m_end ? found + std::strlen(end) : npos;
+    return found < m_end ? found + std::strlen(end) : kFails;
 }
 
-// White space as TinyXML skips it, byte-order marks included.
+// White space as TinyXML skips it, with byte-order marks in UTF-8.
 std::size_t XmlScan::SkipSpace(std::size_t i) const
 {
     for (;;) {
-        if (StartsWith(i, "\xEF\xBB\xBF") || StartsWith(i, "\xEF\xBF\xBE") || StartsWith(i, "\xEF\xBF\xBF"))
+        if (m_utf8 && (StartsWith(i, "\xEF\xBB\xBF") || StartsWith(i, "\xEF\xBF\xBE") || StartsWith(i, "\xEF\xBF\xBF")))
             i += 3;
         else if (i < m_end && IsSpace(m_text[i]))
             ++i;
@@ -79,24 +84,43 @@ std::size_t XmlScan::SkipSpace(std::size_t i) const
     }
 }
 
+// The first `end` from a byte on, read character by character as TinyXML
+// reads texts and quoted attribute values.
+std::size_t XmlScan::ReadText(std::size_t from, char end) const
+{
+    std::size_t i = from;
+    while (i < m_end && m_text[i] != end)
+        i += CharLength(i);
+    if (i > m_end)
+        return kOverruns;
+    return i < m_end ? i : kFails;
+}
+
+// Past a quoted attribute value, from its opening quote.
+std::size_t XmlScan::SkipQuoted(std::size_t quote) const
+{
+    const std::size_t close = ReadText(quote + 1, m_text[quote]);
+    return Stops(close) ? close : close + 1;
+}
+
 // The end of a start tag, quoted attribute values skipped.
 std::size_t XmlScan::SkipTag(std::size_t from) const
 {
-    for (std::size_t i = from; i < m_end; ++i) {
-        const char c = m_text[i];
-        if (c == '"' || c == '\'') {
-            i = m_text.find(c, i + 1);
-            if (i >= m_end)
-                return npos;
-        } else if (c == '>') {
-            return i + 1;
+    std::size_t i = from;
+    while (i < m_end && m_text[i] != '>') {
+        if (m_text[i] == '"' || m_text[i] == '\'') {
+            i = SkipQuoted(i);
+            if (Stops(i))
+                return i;
+        } else {
+            ++i;
         }
     }
-    return npos;
+    return i < m_end ? i + 1 : kFails;
 }
 
-// The end of "<?xml ...": the first '>' outside the quoted values of the
-// version, encoding and standalone attributes.
+// The end of "<?xml ...": the first '>' outside the values of the version,
+// encoding and standalone attributes.
 std::size_t XmlScan::SkipDeclaration(std::size_t from) const
 {
     std::size_t i = from;
@@ -106,15 +130,17 @@ std::size_t XmlScan::SkipDeclaration(std::size_t from) const
         i = SkipSpace(i);
         if (StartsWith(i, "version", true) || StartsWith(i, "encoding", true) || StartsWith(i, "standalone", true)) {
             i = SkipDeclarationAttribute(i);
+            if (Stops(i))
+                return i;
         } else {
             while (i < m_end && m_text[i] != '>' && !IsSpace(m_text[i]))
                 ++i;
         }
     }
-    return npos;
+    return kFails;
 }
 
-// One attribute of a declaration; npos where TinyXML fails.
+// One attribute of a declaration.
 std::size_t XmlScan::SkipDeclarationAttribute(std::size_t from) const
 {
     std::size_t i = from;
@@ -122,39 +148,23 @@ std::size_t XmlScan::SkipDeclarationAttribute(std::size_t from) const
         ++i;
     i = SkipSpace(i);
     if (At(i) != '=')
-        return npos;
+        return kFails;
     i = SkipSpace(i + 1);
-    const char quote = At(i);
-    if (quote == '"' || quote == '\'') {
-        const std::size_t close = m_text.find(quote, i + 1);
-        return close < m_end ? close + 1 : npos;
-    }
+    if (At(i) == '"' || At(i) == '\'')
+        return SkipQuoted(i);
     for (; i < m_end && !IsSpace(m_text[i]) && m_text[i] != '/' && m_text[i] != '>'; ++i) {
         if (m_text[i] == '"' || m_text[i] == '\'')
-            return npos;
+            return kFails;
     }
     return i;
 }
 
-bool XmlScan::HidesMarkup() const
-{
-    for (std::size_t i = 0; i < m_end; ++i) {
-        for (std::size_t k = 1; k < CharLength(m_text[i]); ++k) {
-            if (IsMarkup(At(i + k)))
-                return true;
-        }
-    }
-    return false;
-}
-
 std::string XmlScan::RefusalReason(int maxDepth) const
 {
-    if (HidesMarkup())
-        return "a byte starting a character of several bytes runs over markup or the end";
     int depth = 0;
-    std::size_t i = m_text.find('<');
-    while (i < m_end) {
-        std::size_t next = npos;
+    std::size_t i = SkipSpace(0);
+    while (At(i) == '<') {
+        std::size_t next = kFails;
         if (StartsWith(i, "<?xml", true)) {
             next = SkipDeclaration(i + 5);
         } else if (StartsWith(i, "<!--")) {
@@ -166,17 +176,21 @@ std::string XmlScan::RefusalReason(int maxDepth) const
             next = SkipPast(i + 2, ">");
         } else if (IsNameStart(At(i + 1))) {
             next = SkipTag(i + 1);
-            if (next != npos && m_text[next - 2] != '/' && ++depth > maxDepth)
+            if (!Stops(next) && m_text[next - 2] != '/' && ++depth > maxDepth)
                 return "elements nested deeper than " + std::to_string(maxDepth) + " levels";
         } else {
             // Anything else, an end tag outside every element among it, is
             // read up to the first '>'.
             next = SkipPast(i + 1, ">");
         }
+        // Between nodes TinyXML reads white space only outside every
+        // element, and text up to the next '<' inside one.
+        if (!Stops(next))
+            next = depth == 0 ? SkipSpace(next) : ReadText(next, '<');
+        if (next == kOverruns)
+            return "a byte starting a character of several bytes runs over the end";
         // Where TinyXML fails the parse ends.
-        if (next == npos)
-            return "";
-        i = m_text.find('<', next);
+        i = next;
     }
     return "";
 }

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -187,24 +188,53 @@ TEST(XmlLoaderTest, NestingHiddenFromASimpleReadingIsStillRefused)
         EXPECT_EQ(RefusalOf(c.content), ": elements nested deeper than 1000 levels") << c.name;
 }
 
-// TinyXML reads as many bytes as a character's first byte announces without
-// looking at them, over end tags and past the end of the text.
-TEST(XmlLoaderTest, BytesAnnouncingACharacterThatRunsOverMarkupAreRefused)
+// In UTF-8 TinyXML takes as many bytes as a character's first byte announces
+// without looking at them, in texts and quoted attribute values: over markup
+// and past the end of the text. Bytes that start no character, and comments,
+// are read byte by byte.
+TEST(XmlLoaderTest, CharactersRunningOverMarkupAreFollowedAsTinyXmlReadsThem)
 {
-    const std::string refused = ": a byte starting a character of several bytes runs over markup or the end";
+    const int deep = 100000;
+    const std::string tooDeep = ": elements nested deeper than 1000 levels";
+    const std::string overrun = ": a byte starting a character of several bytes runs over the end";
     const struct {
         const char* name;
         std::string content;
         std::string refusal;
     } cases[] = {
-        { "over an end tag, nesting", Repeated("<a>\xE2</a>", 100000), refused },
-        { "over the text's end", "<a b=\"\xDE", refused },
-        { "over a quote", "<a b=\"\xF0\"/>", refused },
-        { "over a comment's end", "<a><!-- \xE2--><b/></a>", refused },
+        { "end tags read as text", "<r>" + Repeated("<a>\xE2</a>", deep) + "</r>", tooDeep },
+        { "a comment's start read as text", "<r>\xE2<!--" + Repeated("<a>", deep) + "-->", tooDeep },
+        { "a closing quote read as a value", "<r a=\"\xF0\"'x\">" + Repeated("<a>", deep) + "'>", tooDeep },
+        { "over the text's end in a value", "<a b=\"\xDE", overrun },
+        { "over the text's end in a text", "<a>\xF4\x8F", overrun },
+        { "over a NUL", std::string("<a>\xE2\0", 5) + Repeated("<a>", deep), overrun },
+        { "bytes that start no character", "<r><id>\xFF\xFE-1</id><n>\xC0</n><m>\xF5</m></r>", "" },
+        { "before a comment's end", "<a><!-- \xE2--><b/></a>", "" },
+        { "outside every element", "<r/>\n\xE2", "" },
         { "whole characters", "<a b=\"\xC3\xA9\">\xE2\x82\xAC-\xF0\x9F\x97\xBA</a>", "" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(RefusalOf(c.content), c.refusal) << c.name;
+}
+
+// Read as legacy bytes, characters are one byte each: what UTF-8 would step
+// over is markup.
+TEST(XmlLoaderTest, LegacyTextsAreReadByteByByte)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("legacy.xml", "<r>" + Repeated("\xE2<a>", 100000));
+    TiXmlDocument document;
+    try {
+        LoadFromFile(path, document, TIXML_ENCODING_LEGACY);
+        FAIL() << "loaded a document nested 100,000 levels deep";
+    } catch (const cmn::XmlException& e) {
+        EXPECT_NE(e.GetFullMessage().find("nested deeper than 1000 levels"), std::string::npos) << e.GetFullMessage();
+    }
+
+    const auto latin1 = dir.WriteFile("latin1.xml", "<r><n>Ren\xE9</n></r>");
+    ASSERT_NO_THROW(LoadFromFile(latin1, document, TIXML_ENCODING_LEGACY));
+    EXPECT_STREQ(document.RootElement()->FirstChildElement("n")->GetText(), "Ren\xE9");
+    EXPECT_THROW(LoadFromFile(latin1, document, TIXML_ENCODING_UNKNOWN), std::invalid_argument);
 }
 
 TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
