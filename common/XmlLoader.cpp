@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace cmn::xml {
 namespace {
@@ -79,12 +80,25 @@ void NormaliseLineEnds(std::string& text)
 
 }  // namespace
 
+std::string ParseText(std::string text, TiXmlDocument& document, TiXmlEncoding encoding, int maxDepth)
+{
+    // The scan must know how TinyXML will step through characters.
+    if (encoding == TIXML_ENCODING_UNKNOWN)
+        throw std::invalid_argument("cmn::xml::ParseText: the encoding must be given");
+    // TinyXML parses the text as its file reader would give it: line ends
+    // made "\n", up to the first NUL. The scan reads what TinyXML will read.
+    NormaliseLineEnds(text);
+    std::string refusal = XmlScan(text, encoding).RefusalReason(maxDepth);
+    if (refusal.empty()) {
+        document.Clear();
+        document.Parse(text.c_str(), nullptr, encoding);
+    }
+    return refusal;
+}
+
 void LoadFromFile(
     const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding, WhiteSpace whiteSpace)
 {
-    // The depth check must know how TinyXML will step through characters.
-    if (encoding == TIXML_ENCODING_UNKNOWN)
-        throw std::invalid_argument("cmn::xml::LoadFromFile: the encoding must be given");
     FileWrapper file;
     try {
         file.OpenRegularFile(path);
@@ -102,16 +116,10 @@ void LoadFromFile(
     // the size a folder reports for the length of its text.
     if (std::ferror(file.GetHandle()))
         throw unreadable("");
-    const std::string refusal = XmlScan(text, encoding).RefusalReason(kMaxElementDepth);
+    const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
+    const std::string refusal = ParseText(std::move(text), document, encoding, kMaxElementDepth);
     if (!refusal.empty())
         throw unreadable(": " + refusal);
-
-    const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
-    // TinyXML parses the text already read, as its file reader would: from a
-    // clear document, line ends made "\n", up to the first NUL.
-    NormaliseLineEnds(text);
-    document.Clear();
-    document.Parse(text.c_str(), nullptr, encoding);
     if (document.Error())
         throw unreadable("");
 }

@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include <string>
+
 namespace cmn::xml {
 
 // How element texts keep their white space. TinyXML has one switch for this
@@ -18,11 +20,18 @@ enum class WhiteSpace {
 // (see XmlScan).
 inline constexpr int kMaxElementDepth = 1000;
 
-// Loads an XML file into the document, read as UTF-8 or as legacy bytes (an
-// unknown encoding is std::invalid_argument). Raises a cmn::XmlException when the
-// file cannot be opened or is not a regular file (with the open failure's
-// messages), does not read or parse, or is refused by XmlScan (elements
-// nested deeper than kMaxElementDepth among them).
+// Parses a file's text into a cleared document as TinyXML's file reader
+// would, read as UTF-8 or as legacy bytes (an unknown encoding is
+// std::invalid_argument), unless XmlScan refuses it for elements nested
+// deeper than maxDepth or a character running past its end. Returns the
+// refusal, empty when TinyXML was given the text (the document then tells
+// whether it parsed).
+std::string ParseText(std::string text, TiXmlDocument& document, TiXmlEncoding encoding, int maxDepth);
+
+// Loads an XML file into the document with ParseText. Raises a
+// cmn::XmlException when the file cannot be opened or is not a regular file
+// (with the open failure's messages), does not read or parse, or is refused
+// (elements nested deeper than kMaxElementDepth among the reasons).
 void LoadFromFile(const boost::filesystem::path& path, TiXmlDocument& document, TiXmlEncoding encoding,
     WhiteSpace whiteSpace = WhiteSpace::kCondensed);
 

@@ -175,9 +175,12 @@ std::string XmlScan::RefusalReason(int maxDepth) const
             --depth;
             next = SkipPast(i + 2, ">");
         } else if (IsNameStart(At(i + 1))) {
-            next = SkipTag(i + 1);
-            if (!Stops(next) && m_text[next - 2] != '/' && ++depth > maxDepth)
+            // TinyXML makes the element before it reads the rest of its tag.
+            if (depth + 1 > maxDepth)
                 return "elements nested deeper than " + std::to_string(maxDepth) + " levels";
+            next = SkipTag(i + 1);
+            if (!Stops(next) && m_text[next - 2] != '/')
+                ++depth;
         } else {
             // Anything else, an end tag outside every element among it, is
             // read up to the first '>'.

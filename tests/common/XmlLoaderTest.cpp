@@ -204,6 +204,7 @@ TEST(XmlLoaderTest, CharactersRunningOverMarkupAreFollowedAsTinyXmlReadsThem)
     } cases[] = {
         { "end tags read as text", "<r>" + Repeated("<a>\xE2</a>", deep) + "</r>", tooDeep },
         { "a comment's start read as text", "<r>\xE2<!--" + Repeated("<a>", deep) + "-->", tooDeep },
+        { "a line end made one byte", "<r>\xE2\r\n<!--" + Repeated("<a>", deep) + "-->", tooDeep },
         { "a closing quote read as a value", "<r a=\"\xF0\"'x\">" + Repeated("<a>", deep) + "'>", tooDeep },
         { "over the text's end in a value", "<a b=\"\xDE", overrun },
         { "over the text's end in a text", "<a>\xF4\x8F", overrun },
@@ -239,17 +240,24 @@ TEST(XmlLoaderTest, LegacyTextsAreReadByteByByte)
 
 TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
 {
-    // Comments, processing instructions, CDATA and empty elements add no depth.
+    // Comments, processing instructions and CDATA add no depth; empty
+    // elements are one level deeper than their parent.
     test::TempDir dir;
+    const int limit = cmn::xml::kMaxElementDepth;
     const std::string inner = "<!-- <a><b> --><?pi <c>?><![CDATA[<d><e>]]><empty/><empty2 x='/>'/>";
-    const auto path = dir.WriteFile("deep.xml", "<?xml version=\"1.0\"?>" + Nested(cmn::xml::kMaxElementDepth, inner));
+    const auto path = dir.WriteFile("deep.xml", "<?xml version=\"1.0\"?>" + Nested(limit - 1, inner));
     TiXmlDocument document;
     ASSERT_NO_THROW(LoadFromFile(path, document, TIXML_ENCODING_UTF8));
     int depth = 0;
-    for (const TiXmlElement* e = document.RootElement(); e && std::string(e->Value()) == "e";
-         e = e->FirstChildElement())
+    const TiXmlElement* e = document.RootElement();
+    for (; e && std::string(e->Value()) == "e"; e = e->FirstChildElement())
         ++depth;
-    EXPECT_EQ(depth, cmn::xml::kMaxElementDepth);
+    EXPECT_EQ(depth, limit - 1);
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->Value(), "empty");
+
+    EXPECT_EQ(RefusalOf(Nested(limit, "<empty/>")), ": elements nested deeper than 1000 levels");
+    EXPECT_EQ(RefusalOf(Nested(limit, "<unfinished")), ": elements nested deeper than 1000 levels");
 }
 
 // The text reaches TinyXML whole, however many reads it takes, with its line
