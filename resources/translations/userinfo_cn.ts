@@ -535,6 +535,10 @@
         <source>Cann&apos;t save picture</source>
         <translation>无法保存图片</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file: not a regular file %1</source>
+        <translation>无法打开文件：不是常规文件 %1</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

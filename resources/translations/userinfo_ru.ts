@@ -535,6 +535,10 @@
         <source>Cann&apos;t save picture</source>
         <translation>Не удалось сохранить изображение</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file: not a regular file %1</source>
+        <translation>Не удаётся открыть файл: это не обычный файл %1</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
