@@ -35,8 +35,15 @@ run: build
 	  printf '%s\n' $(OUTPUTS) $(OUT)/view.png; \
 	fi
 
+# In CI (CI set and not "false" or "0") the tests are followed by the
+# sanitizer builds and a minute of each fuzzer.
+ifneq ($(filter-out false 0,$(CI)),)
+CI_CHECKS = test-sanitize fuzz
+endif
+
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	@for check in $(CI_CHECKS); do $(MAKE) $$check FUZZ_SECONDS=60 || exit 1; done
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # threaded ones under ThreadSanitizer, each in a build of its own. A report
