@@ -1,7 +1,7 @@
 #include "host/viewer/BatchRun.h"
 
+#include "common/OutputPlace.h"
 #include "host/viewer/DownloadSession.h"
-#include "host/viewer/Evidence.h"
 #include "host/viewer/ExitCode.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
@@ -9,6 +9,8 @@
 #include "host/viewer/StderrProgress.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/ViewerOptions.h"
+#include "host/writers/AtomicFile.h"
+#include "host/writers/WriteError.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,25 +42,30 @@ bool OpenAndWait(DownloadSession& session, const QString& manifest)
     return hasProfile;
 }
 
-bool SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
+// Throws WriteError when the picture cannot be written.
+void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
     view.resize(size);
     view.show();
     // Let the resizes run through the layouts and the labels.
     QApplication::processEvents();
-    return view.grab().toImage().save(path, "PNG");
+    const QImage picture = view.grab().toImage();
+    writers::WriteFileAtomically(path, [&](QIODevice& file) {
+        if (!picture.save(&file, "PNG"))
+            throw writers::WriteError(path, file.errorString());
+    });
 }
 
 }  // namespace
 
 int RunBatch(const ViewerOptions& options)
 {
-    const QString downloadFolder = DownloadFolderOf(options.manifest);
+    const QString downloadFolder = cmn::utils::DownloadFolderOf(options.manifest);
     QStringList problems;
     for (const QString& target : options.exports)
         problems << ProfileExporter::CheckTarget(target, downloadFolder);
     if (!options.screenshot.isEmpty())
-        problems << CheckOutsideDownload(options.screenshot, downloadFolder);
+        problems << cmn::utils::CheckOutsideDownload(options.screenshot, downloadFolder);
     problems.removeAll(QString());
     if (!problems.isEmpty()) {
         for (const QString& problem : problems)
@@ -101,8 +108,10 @@ int RunBatch(const ViewerOptions& options)
     }
     if (!options.screenshot.isEmpty()) {
         const std::unique_ptr<QWidget> view(module.CreateView());
-        if (!SaveScreenshot(*view, options.size, options.screenshot)) {
-            Complain(QStringLiteral("cannot write the screenshot %1").arg(options.screenshot));
+        try {
+            SaveScreenshot(*view, options.size, options.screenshot);
+        } catch (const std::exception& e) {
+            Complain(QString::fromUtf8(e.what()));
             exitCode = ExitCode::kFailure;
         }
         module.ShutdownView();

@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>无法打开文件：不是常规文件 %1</translation>
     </message>
+    <message>
+        <source>%1: refusing to write inside the download folder %2</source>
+        <translation>%1：拒绝写入下载文件夹 %2</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -67,6 +67,58 @@ TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
     }
 }
 
+TEST_F(ViewerCommandLineTest, RefusesLinksThatEndInsideTheDownloadExistingOrNot)
+{
+    // Each output is a link, or a chain of links, to a file the download does not hold yet.
+    fs::create_symlink(Download() / "UserInfo" / "new.tsv", Out() / "r.tsv");
+    fs::create_symlink(Out() / "hop.pdf", Out() / "r.pdf");
+    fs::create_symlink("../download/UserInfo/new.pdf", Out() / "hop.pdf");
+    fs::create_symlink(Download() / "Manifest" / "new.png", Out() / "view.png");
+    fs::create_directory_symlink(Download() / "UserInfo", Out() / "folder");
+    // Resolved one step at a time: "folder/.." is the download, not the output folder.
+    fs::create_symlink("folder/../new.xlsx", Out() / "r.xlsx");
+    const std::vector<std::string> before = test::ListTree(Download());
+    const std::vector<std::string> out = test::ListTree(Out());
+    const std::vector<std::vector<std::string>> cases = {
+        { "--export", OutFile("r.tsv") },
+        { "--export", OutFile("r.pdf") },
+        { "--screenshot", OutFile("view.png") },
+        { "--export", OutFile("r.xlsx") },
+    };
+    for (std::vector<std::string> arguments : cases) {
+        const std::string target = arguments[1];
+        arguments.push_back(Manifest());
+
+        const test::ProgramResult result = RunViewer(arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << target;
+        EXPECT_TRUE(Contains(result.err, target + ": refusing to write inside the download folder")) << result.err;
+        EXPECT_EQ(test::ListTree(Download()), before) << target;
+        EXPECT_EQ(test::ListTree(Out()), out) << target;
+    }
+}
+
+TEST_F(ViewerCommandLineTest, ALinkAtTheOutputIsReplacedNeverFollowed)
+{
+    const fs::path elsewhere = m_temp.Path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::vector<std::string> names = { "r.tsv", "r.xlsx", "r.html", "r.pdf", "view.png" };
+    for (const std::string& name : names)
+        fs::create_symlink(elsewhere / name, Out() / name);
+    const std::vector<std::string> before = test::ListTree(Download());
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("r.tsv"), "--export", OutFile("r.xlsx"),
+        "--export", OutFile("r.html"), "--export", OutFile("r.pdf"), "--screenshot", OutFile("view.png"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Out() / name))) << name;
+        EXPECT_FALSE(test::ReadFile(Out() / name).empty()) << name;
+    }
+    EXPECT_TRUE(test::ListTree(elsewhere).empty());
+    EXPECT_EQ(test::ListTree(Download()), before);
+}
+
 TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
 {
     const std::vector<std::string> before = test::ListTree(Download());
