@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
+#include <QLayout>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cstdio>
@@ -42,6 +45,33 @@ bool OpenAndWait(DownloadSession& session, const QString& manifest)
     return hasProfile;
 }
 
+// Two outputs that name one file, however spelled or linked: the second
+// would replace the first.
+QStringList SameFileProblems(const QStringList& outputs)
+{
+    QStringList problems;
+    QHash<QString, QString> named;
+    for (const QString& output : outputs) {
+        if (output.isEmpty())
+            continue;
+        const QString resolved = cmn::utils::ResolveLinks(output);
+        const auto first = named.constFind(resolved);
+        if (first == named.constEnd())
+            named.insert(resolved, output);
+        else
+            problems << QStringLiteral("%1 and %2 are the same file; give each output its own").arg(*first, output);
+    }
+    return problems;
+}
+
+// The smallest size the view takes; a smaller one would be enlarged.
+QSize MinimumSizeOf(QWidget& view)
+{
+    if (QLayout* layout = view.layout())
+        layout->activate();
+    return view.minimumSize();
+}
+
 // Throws WriteError when the picture cannot be written.
 void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
@@ -66,6 +96,7 @@ int RunBatch(const ViewerOptions& options)
         problems << ProfileExporter::CheckTarget(target, downloadFolder);
     if (!options.screenshot.isEmpty())
         problems << cmn::utils::CheckOutsideDownload(options.screenshot, downloadFolder);
+    problems << SameFileProblems(options.exports + QStringList(options.screenshot));
     problems.removeAll(QString());
     if (!problems.isEmpty()) {
         for (const QString& problem : problems)
@@ -96,6 +127,25 @@ int RunBatch(const ViewerOptions& options)
             Complain(reason);
         return ExitCode::kFailure;
     }
+    // The view is made first: a screenshot size it cannot take is bad usage,
+    // and then nothing is written.
+    const std::unique_ptr<QWidget> view(options.screenshot.isEmpty() ? nullptr : module.CreateView());
+    const auto shutdown = qScopeGuard([&] {
+        if (view)
+            module.ShutdownView();
+    });
+    if (view) {
+        const QSize minimum = MinimumSizeOf(*view);
+        if (options.size.width() < minimum.width() || options.size.height() < minimum.height()) {
+            Complain(QStringLiteral("a screenshot of %1 by %2 pixels is too small: the view needs at least %3 by %4 "
+                                    "pixels (--width, --height)")
+                         .arg(options.size.width())
+                         .arg(options.size.height())
+                         .arg(minimum.width())
+                         .arg(minimum.height()));
+            return ExitCode::kUsage;
+        }
+    }
     int exitCode = ExitCode::kSuccess;
     for (const QString& target : options.exports) {
         StderrProgress progress(target);
@@ -106,15 +156,13 @@ int RunBatch(const ViewerOptions& options)
             exitCode = ExitCode::kFailure;
         }
     }
-    if (!options.screenshot.isEmpty()) {
-        const std::unique_ptr<QWidget> view(module.CreateView());
+    if (view) {
         try {
             SaveScreenshot(*view, options.size, options.screenshot);
         } catch (const std::exception& e) {
             Complain(QString::fromUtf8(e.what()));
             exitCode = ExitCode::kFailure;
         }
-        module.ShutdownView();
     }
     return exitCode;
 }

@@ -119,6 +119,58 @@ TEST_F(ViewerCommandLineTest, ALinkAtTheOutputIsReplacedNeverFollowed)
     EXPECT_EQ(test::ListTree(Download()), before);
 }
 
+TEST_F(ViewerCommandLineTest, OneFileNamedTwiceIsBadUsage)
+{
+    fs::create_symlink(Out() / "r.pdf", Out() / "alias.pdf");
+    fs::create_directories(Out() / "sub");
+    const std::vector<std::string> out = test::ListTree(Out());
+    const std::vector<std::string> before = test::ListTree(Download());
+    const std::vector<std::vector<std::string>> cases = {
+        { "--export", OutFile("r.pdf"), "--screenshot", OutFile("r.pdf") },
+        { "--export", OutFile("r.tsv"), "--export", OutFile("r.tsv") },
+        { "--export", OutFile("r.pdf"), "--export", OutFile("sub/../r.pdf") },
+        { "--export", OutFile("alias.pdf"), "--screenshot", OutFile("./r.pdf") },
+    };
+    for (std::vector<std::string> arguments : cases) {
+        const std::string first = arguments[1];
+        const std::string second = arguments[3];
+        arguments.push_back(Manifest());
+
+        const test::ProgramResult result = RunViewer(arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << first << " " << second;
+        EXPECT_TRUE(Contains(result.err, first + " and " + second + " are the same file")) << result.err;
+        EXPECT_EQ(test::ListTree(Out()), out) << first << " " << second;
+        EXPECT_EQ(test::ListTree(Download()), before);
+    }
+}
+
+TEST_F(ViewerCommandLineTest, AScreenshotSmallerThanTheViewAllowsIsRefused)
+{
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("r.tsv"), "--screenshot", OutFile("view.png"),
+        "--width", "50", "--height", "40", Manifest() });
+
+    EXPECT_EQ(result.exitCode, 2);
+    const std::smatch named = [&] {
+        std::smatch match;
+        std::regex_search(result.err, match, std::regex("the view needs at least (\\d+) by (\\d+) pixels"));
+        return match;
+    }();
+    ASSERT_EQ(named.size(), 3u) << result.err;
+    const int minimumWidth = std::stoi(named[1]);
+    const int minimumHeight = std::stoi(named[2]);
+    EXPECT_GT(minimumWidth, 50);
+    EXPECT_GT(minimumHeight, 40);
+    EXPECT_FALSE(fs::exists(OutFile("view.png")));
+    EXPECT_FALSE(fs::exists(OutFile("r.tsv")));
+
+    // The minimum it names is enough.
+    const test::ProgramResult atMinimum = RunViewer({ "--screenshot", OutFile("view.png"), "--width",
+        std::to_string(minimumWidth), "--height", std::to_string(minimumHeight), Manifest() });
+    ASSERT_EQ(atMinimum.exitCode, 0) << atMinimum.err;
+    EXPECT_EQ(QImage(QString::fromStdString(OutFile("view.png"))).size(), QSize(minimumWidth, minimumHeight));
+}
+
 TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
 {
     const std::vector<std::string> before = test::ListTree(Download());
