@@ -584,5 +584,13 @@
         <source>The picture could not be saved to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
     </message>
+    <message>
+        <source>The original picture, unchanged (*.%1)</source>
+        <translation>原始图片，不作更改 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Converted to %1 (*.%2)</source>
+        <translation>转换为 %1 (*.%2)</translation>
+    </message>
 </context>
 </TS>

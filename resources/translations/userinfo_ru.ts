@@ -584,5 +584,13 @@
         <source>The picture could not be saved to %1.</source>
         <translation>Не удалось сохранить изображение в %1.</translation>
     </message>
+    <message>
+        <source>The original picture, unchanged (*.%1)</source>
+        <translation>Исходное изображение без изменений (*.%1)</translation>
+    </message>
+    <message>
+        <source>Converted to %1 (*.%2)</source>
+        <translation>С преобразованием в %1 (*.%2)</translation>
+    </message>
 </context>
 </TS>
