@@ -2,6 +2,7 @@
 
 #include "catalogue/Category.h"
 #include "common/CommonExceptions.h"
+#include "common/OutputPlace.h"
 #include "export/ExcelFileFilter.h"
 #include "export/ExportParams.h"
 #include "export/IExportProgress.h"
@@ -61,7 +62,8 @@ UserInfoPlugInBase::~UserInfoPlugInBase() = default;
 
 ui::UserInfoWidget* UserInfoPlugInBase::CreateUserInfoView(IUserInfoPresenter* presenter)
 {
-    return new ui::UserInfoWidget(presenter, nullptr);
+    const auto* plugIn = dynamic_cast<const UserInfoPlugInBase*>(presenter);
+    return new ui::UserInfoWidget(presenter, nullptr, plugIn ? plugIn->m_downloadFolder : QString());
 }
 
 QString UserInfoPlugInBase::GetName() const
@@ -105,6 +107,7 @@ void UserInfoPlugInBase::OnDataPathChanged(const QString& path)
 {
     SetCategoryDataSize(-1);
     ClearUserInfo();
+    m_downloadFolder = cmn::utils::DownloadFolderOf(path);
     CreateParserRegistry();
     const boost::filesystem::path manifest(path.toStdWString());
     std::unique_ptr<ICategoryParser<UserInfo>> parser;

@@ -40,7 +40,8 @@ public:
     UserInfoPlugInBase();
     ~UserInfoPlugInBase() override;
 
-    // A new view of the presenter's profile, without parent; the caller owns it.
+    // A new view of the presenter's profile, without parent; the caller owns
+    // it. A view of a plug-in's own profile knows the download it comes from.
     static ui::UserInfoWidget* CreateUserInfoView(IUserInfoPresenter* presenter);
 
     QString GetName() const override;
@@ -78,6 +79,8 @@ private:
     UserInfoView m_userInfo;
     // Not owned: the host owns the view once it took it.
     QPointer<ui::UserInfoWidget> m_currentView;
+    // The folder of the download whose manifest is the data path.
+    QString m_downloadFolder;
 };
 
 }  // namespace userinfo

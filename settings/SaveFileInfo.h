@@ -14,7 +14,8 @@ public:
     SaveFileInfoBase();
     virtual ~SaveFileInfoBase();
 
-    // The remembered folder, or the current folder when none is remembered.
+    // The remembered folder, or the user's pictures folder (else the home
+    // folder) when none is remembered.
     QString GetFolder() const;
     void SetFolder(const QString& path);
 

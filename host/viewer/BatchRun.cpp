@@ -1,7 +1,7 @@
 #include "host/viewer/BatchRun.h"
 
+#include "common/OutputPlace.h"
 #include "host/viewer/DownloadSession.h"
-#include "host/viewer/Evidence.h"
 #include "host/viewer/ExitCode.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
@@ -9,10 +9,15 @@
 #include "host/viewer/StderrProgress.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/ViewerOptions.h"
+#include "host/writers/AtomicFile.h"
+#include "host/writers/WriteError.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
+#include <QLayout>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cstdio>
@@ -40,25 +45,58 @@ bool OpenAndWait(DownloadSession& session, const QString& manifest)
     return hasProfile;
 }
 
-bool SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
+// Two outputs that name one file, however spelled or linked: the second
+// would replace the first.
+QStringList SameFileProblems(const QStringList& outputs)
+{
+    QStringList problems;
+    QHash<QString, QString> named;
+    for (const QString& output : outputs) {
+        if (output.isEmpty())
+            continue;
+        const QString resolved = cmn::utils::ResolveLinks(output);
+        const auto first = named.constFind(resolved);
+        if (first == named.constEnd())
+            named.insert(resolved, output);
+        else
+            problems << QStringLiteral("%1 and %2 are the same file; give each output its own").arg(*first, output);
+    }
+    return problems;
+}
+
+// The smallest size the view takes; a smaller one would be enlarged.
+QSize MinimumSizeOf(QWidget& view)
+{
+    if (QLayout* layout = view.layout())
+        layout->activate();
+    return view.minimumSize();
+}
+
+// Throws WriteError when the picture cannot be written.
+void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
     view.resize(size);
     view.show();
     // Let the resizes run through the layouts and the labels.
     QApplication::processEvents();
-    return view.grab().toImage().save(path, "PNG");
+    const QImage picture = view.grab().toImage();
+    writers::WriteFileAtomically(path, [&](QIODevice& file) {
+        if (!picture.save(&file, "PNG"))
+            throw writers::WriteError(path, file.errorString());
+    });
 }
 
 }  // namespace
 
 int RunBatch(const ViewerOptions& options)
 {
-    const QString downloadFolder = DownloadFolderOf(options.manifest);
+    const QString downloadFolder = cmn::utils::DownloadFolderOf(options.manifest);
     QStringList problems;
     for (const QString& target : options.exports)
         problems << ProfileExporter::CheckTarget(target, downloadFolder);
     if (!options.screenshot.isEmpty())
-        problems << CheckOutsideDownload(options.screenshot, downloadFolder);
+        problems << cmn::utils::CheckOutsideDownload(options.screenshot, downloadFolder);
+    problems << SameFileProblems(options.exports + QStringList(options.screenshot));
     problems.removeAll(QString());
     if (!problems.isEmpty()) {
         for (const QString& problem : problems)
@@ -89,6 +127,25 @@ int RunBatch(const ViewerOptions& options)
             Complain(reason);
         return ExitCode::kFailure;
     }
+    // The view is made first: a screenshot size it cannot take is bad usage,
+    // and then nothing is written.
+    const std::unique_ptr<QWidget> view(options.screenshot.isEmpty() ? nullptr : module.CreateView());
+    const auto shutdown = qScopeGuard([&] {
+        if (view)
+            module.ShutdownView();
+    });
+    if (view) {
+        const QSize minimum = MinimumSizeOf(*view);
+        if (options.size.width() < minimum.width() || options.size.height() < minimum.height()) {
+            Complain(QStringLiteral("a screenshot of %1 by %2 pixels is too small: the view needs at least %3 by %4 "
+                                    "pixels (--width, --height)")
+                         .arg(options.size.width())
+                         .arg(options.size.height())
+                         .arg(minimum.width())
+                         .arg(minimum.height()));
+            return ExitCode::kUsage;
+        }
+    }
     int exitCode = ExitCode::kSuccess;
     for (const QString& target : options.exports) {
         StderrProgress progress(target);
@@ -99,13 +156,13 @@ int RunBatch(const ViewerOptions& options)
             exitCode = ExitCode::kFailure;
         }
     }
-    if (!options.screenshot.isEmpty()) {
-        const std::unique_ptr<QWidget> view(module.CreateView());
-        if (!SaveScreenshot(*view, options.size, options.screenshot)) {
-            Complain(QStringLiteral("cannot write the screenshot %1").arg(options.screenshot));
+    if (view) {
+        try {
+            SaveScreenshot(*view, options.size, options.screenshot);
+        } catch (const std::exception& e) {
+            Complain(QString::fromUtf8(e.what()));
             exitCode = ExitCode::kFailure;
         }
-        module.ShutdownView();
     }
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "host/viewer/DownloadSession.h"
 
+#include "common/OutputPlace.h"
 #include "host/viewer/DownloadDiagnosis.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
@@ -109,7 +110,7 @@ QStringList DownloadSession::FileProblems() const
 
 QString DownloadSession::DownloadFolder() const
 {
-    return DownloadFolderOf(m_manifestPath);
+    return cmn::utils::DownloadFolderOf(m_manifestPath);
 }
 
 writers::ExaminerHeader DownloadSession::Header() const

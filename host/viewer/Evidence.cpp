@@ -4,7 +4,6 @@
 #include "profile/UserInfoParseSteps.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,22 +40,6 @@ QString FromPath(const boost::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-// The path with every existing part resolved, so that links cannot hide
-// where a file goes.
-QString Resolved(const QString& path)
-{
-    QFileInfo info(path);
-    QStringList missing;
-    while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) {
-        missing.prepend(info.fileName());
-        info.setFile(info.absolutePath());
-    }
-    QString resolved = info.canonicalFilePath();
-    for (const QString& part : missing)
-        resolved += QLatin1Char('/') + part;
-    return QDir::cleanPath(resolved);
-}
-
 }  // namespace
 
 std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId)
@@ -71,27 +54,6 @@ std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QSt
     return { Describe(QStringLiteral("Manifest"), manifest),
         Describe(QStringLiteral("Profile document"), FromPath(profile)),
         Describe(QStringLiteral("Avatar file"), FromPath(avatar)) };
-}
-
-QString DownloadFolderOf(const QString& manifestPath)
-{
-    QDir folder = QFileInfo(manifestPath).absoluteDir();
-    folder.cdUp();
-    return folder.absolutePath();
-}
-
-bool IsInsideFolder(const QString& path, const QString& folder)
-{
-    const QString base = Resolved(folder);
-    const QString target = Resolved(path);
-    return target == base || target.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
-}
-
-QString CheckOutsideDownload(const QString& path, const QString& downloadFolder)
-{
-    return IsInsideFolder(path, downloadFolder)
-        ? QStringLiteral("%1: refusing to write inside the download folder %2").arg(path, downloadFolder)
-        : QString();
 }
 
 }  // namespace viewer

@@ -20,13 +20,4 @@ struct EvidenceFile {
 // Only reads.
 std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId);
 
-// The folder of the whole download: the parent of the manifest's folder.
-QString DownloadFolderOf(const QString& manifestPath);
-
-// Whether path (existing or not) lies in folder or below it, links resolved.
-bool IsInsideFolder(const QString& path, const QString& folder);
-
-// Why path may not be written, when it lies inside the download; else empty.
-QString CheckOutsideDownload(const QString& path, const QString& downloadFolder);
-
 }  // namespace viewer

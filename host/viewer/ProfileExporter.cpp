@@ -1,11 +1,11 @@
 #include "host/viewer/ProfileExporter.h"
 
+#include "common/OutputPlace.h"
 #include "export/ExportParams.h"
 #include "export/IExport.h"
 #include "export/IReport.h"
 #include "export/ReportParams.h"
 #include "host/viewer/DownloadSession.h"
-#include "host/viewer/Evidence.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/writers/Format.h"
 #include "host/writers/HtmlReport.h"
@@ -25,7 +25,7 @@ QString ProfileExporter::CheckTarget(const QString& path, const QString& downloa
 {
     if (!writers::FormatOfPath(path))
         return QStringLiteral("%1: unknown format; use .xlsx, .tsv, .html or .pdf").arg(path);
-    return CheckOutsideDownload(path, downloadFolder);
+    return cmn::utils::CheckOutsideDownload(path, downloadFolder);
 }
 
 void ProfileExporter::ExportTo(const QString& path, exportReport::IExportProgress* progress) const

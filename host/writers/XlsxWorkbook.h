@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/writers/AtomicFile.h"
 #include "host/writers/FirstFailure.h"
 
 #include <QString>
@@ -9,8 +10,8 @@
 namespace writers {
 
 // The libxlsxwriter workbook of an xlsx file being filled, shared by the file
-// and its tables. libxlsxwriter writes it to a temporary file beside path on
-// Save(), which then takes the place of path.
+// and its tables. On Save() libxlsxwriter writes it into the atomic file of
+// path, which then takes the place of path.
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(const QString& path);
@@ -33,7 +34,7 @@ public:
 
 private:
     QString m_path;
-    QString m_temporaryPath;
+    AtomicFile m_file;
     lxw_workbook* m_book;
     FirstFailure m_failure;
 };

@@ -1,15 +1,20 @@
 #include "presentation/widgets/ImageWidget.h"
 
+#include "common/OutputPlace.h"
 #include "logging/Log.h"
 #include "presentation/widgets/StyleRegistry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <exception>
 
@@ -27,14 +32,32 @@ QRect CentredSquare(const QSize& size)
     return QRect(w / 2 - h / 2, 0, h, h);
 }
 
-// The image format named by the file dialog's chosen filter.
+constexpr char kSavePicture[] = "userinfo::ui::ImageWidget::SavePicture";
+
+// The formats a picture can be converted to, in the dialog's order.
+const QStringList& ConvertedFormats()
+{
+    static const QStringList formats { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("bmp") };
+    return formats;
+}
+
+// The image format named by the file dialog's chosen filter: the extension
+// of its "*.ext" pattern, PNG when it names none.
 QString FormatOfFilter(const QString& filter)
 {
-    if (filter.contains(QLatin1String("jpg")))
-        return QStringLiteral("jpg");
-    if (filter.contains(QLatin1String("bmp")))
-        return QStringLiteral("bmp");
-    return QStringLiteral("png");
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1).toLower() : QStringLiteral("png");
+}
+
+// The format of a picture file, read from its content, as a file extension.
+QString FormatOfContent(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString format = QString::fromLatin1(QImageReader::imageFormat(&buffer)).toLower();
+    return format == QLatin1String("jpeg") ? QStringLiteral("jpg") : format;
 }
 
 }  // namespace
@@ -57,6 +80,12 @@ ImageWidget::ImageWidget(QWidget* parent, const QImage* picture, const QString& 
     connect(m_saveButton, &QPushButton::clicked, this, &ImageWidget::SavePicture);
     m_saveButton->setVisible(showSaveButton);
     RebuildLayout();
+}
+
+void ImageWidget::SetOriginal(const QByteArray& bytes)
+{
+    m_original = bytes;
+    m_originalFormat = FormatOfContent(bytes);
 }
 
 QRect ImageWidget::ImageRect() const
@@ -112,27 +141,53 @@ void ImageWidget::SavePicture()
     try {
         const QString startPath = m_saveFileInfo.GetFolder() + QDir::separator() + m_name;
         QString selectedFilter;
-        const QString fileName = QFileDialog::getSaveFileName(this, tr("Select folder for saving"), startPath,
-            QStringLiteral("*.png ;; *.jpg ;; *.bmp"), &selectedFilter);
+        const QString fileName = QFileDialog::getSaveFileName(
+            this, tr("Select folder for saving"), startPath, SaveFilters().join(QStringLiteral(";;")), &selectedFilter);
         if (fileName.isEmpty())
             return;
         SavePictureTo(fileName, selectedFilter);
     } catch (const std::exception& e) {
-        LOG_AT(plog::error, "userinfo::ui::ImageWidget::SavePicture", __LINE__) << e.what();
+        LOG_AT(plog::error, kSavePicture, __LINE__) << e.what();
     }
+}
+
+QStringList ImageWidget::SaveFilters() const
+{
+    if (m_originalFormat.isEmpty()) {
+        QStringList plain;
+        for (const QString& format : ConvertedFormats())
+            plain << QStringLiteral("*.") + format;
+        return plain;
+    }
+    QStringList filters { tr("The original picture, unchanged (*.%1)").arg(m_originalFormat) };
+    for (const QString& format : ConvertedFormats()) {
+        if (format != m_originalFormat)
+            filters << tr("Converted to %1 (*.%2)").arg(format.toUpper(), format);
+    }
+    return filters;
 }
 
 void ImageWidget::SavePictureTo(const QString& fileName, const QString& selectedFilter)
 {
-    m_saveFileInfo.SetFolder(QFileInfo(fileName).absolutePath());
     const QString format = FormatOfFilter(selectedFilter);
     const QString target = fileName.endsWith(QLatin1Char('.') + format, Qt::CaseInsensitive)
         ? fileName
         : fileName + QLatin1Char('.') + format;
-    if (m_source.save(target, format.toLatin1().constData()))
+    const QString refusal
+        = m_downloadFolder.isEmpty() ? QString() : cmn::utils::CheckOutsideDownload(target, m_downloadFolder);
+    if (!refusal.isEmpty()) {
+        LOG_AT(plog::warning, kSavePicture, __LINE__) << refusal;
+        QMessageBox::warning(this, tr("Save picture"), refusal);
         return;
-    LOG_AT(plog::error, "userinfo::ui::ImageWidget::SavePicture", __LINE__)
-        << "Failed to save the picture to " << target;
+    }
+    m_saveFileInfo.SetFolder(QFileInfo(fileName).absolutePath());
+    QSaveFile file(target);
+    const bool unchanged = !m_original.isEmpty() && format == m_originalFormat;
+    if (file.open(QIODevice::WriteOnly)
+        && (unchanged ? file.write(m_original) == m_original.size() : m_source.save(&file, format.toLatin1()))
+        && file.commit())
+        return;
+    LOG_AT(plog::error, kSavePicture, __LINE__) << "Failed to save the picture to " << target;
     QMessageBox::warning(this, tr("Save picture"), tr("The picture could not be saved to %1.").arg(target));
 }
 

@@ -26,9 +26,10 @@ const QImage& DefaultPicture()
 
 namespace userinfo::ui {
 
-UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent)
+UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder)
     : QWidget(parent)
     , m_form(new FluidFormLayout)
+    , m_downloadFolder(downloadFolder)
 {
     SetupForm();
     m_cells = std::make_unique<DetailCellFactory>(scrollAreaWidgetUserInfo);
@@ -178,6 +179,9 @@ void UserInfoDetailWidget::InsertImage(
     // Saving offers the profile's own picture only: never the placeholder.
     auto* image
         = new ImageWidget(scrollAreaWidgetUserInfo, &picture, id, true, size, size, decoded && !isDefault, context);
+    if (decoded)
+        image->SetOriginal(QByteArray(avatar.data(), static_cast<int>(avatar.size())));
+    image->SetDownloadFolder(m_downloadFolder);
     image->SetButtonMargins(QMargins(-20, 0, 0, 0));
     image->setContentsMargins(40, 0, 0, 30);
     image->RebuildLayout();

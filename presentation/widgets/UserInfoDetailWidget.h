@@ -23,7 +23,8 @@ class UserInfoDetailWidget : public QWidget, public UserInfoDetailBase {
     Q_OBJECT
 
 public:
-    explicit UserInfoDetailWidget(QWidget* parent);
+    // The avatar's "Save..." never writes into downloadFolder.
+    explicit UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder = QString());
     ~UserInfoDetailWidget() override;
 
 protected:
@@ -48,6 +49,7 @@ private:
     QWidget* scrollAreaWidgetUserInfo = nullptr;
     FluidFormLayout* m_form = nullptr;
     std::unique_ptr<DetailCellFactory> m_cells;
+    QString m_downloadFolder;
 };
 
 }  // namespace userinfo::ui

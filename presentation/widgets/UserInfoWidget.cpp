@@ -9,13 +9,13 @@
 
 namespace userinfo::ui {
 
-UserInfoWidget::UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent)
+UserInfoWidget::UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder)
     : core::CategoryViewBase(parent)
     , m_presenter(presenter)
     , m_exportButton(new pluginGui::ExportButton(this))
 {
     SetupForm();
-    m_detailWidget = new UserInfoDetailWidget(this);
+    m_detailWidget = new UserInfoDetailWidget(this, downloadFolder);
     m_detailWidget->Fill(&m_presenter->GetUserInfo(), m_exportButton);
     layoutUserInfoWidget->addWidget(m_detailWidget);
 }

@@ -21,7 +21,9 @@ class UserInfoWidget : public core::CategoryViewBase, public pluginGui::IExportB
     Q_INTERFACES(pluginGui::IExportButtonWidget)
 
 public:
-    UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent);
+    // downloadFolder: the download the profile comes from, which the view
+    // never writes to; empty when not known.
+    UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder = QString());
 
     void BeforeHandOver() override { }
     pluginGui::ExportButton* GetExportButton() override { return m_exportButton; }

@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>无法打开文件：不是常规文件 %1</translation>
     </message>
+    <message>
+        <source>%1: refusing to write inside the download folder %2</source>
+        <translation>%1：拒绝写入下载文件夹 %2</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -579,6 +583,14 @@
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The original picture, unchanged (*.%1)</source>
+        <translation>原始图片，不作更改 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Converted to %1 (*.%2)</source>
+        <translation>转换为 %1 (*.%2)</translation>
     </message>
 </context>
 </TS>

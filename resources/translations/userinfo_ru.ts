@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>Не удаётся открыть файл: это не обычный файл %1</translation>
     </message>
+    <message>
+        <source>%1: refusing to write inside the download folder %2</source>
+        <translation>%1: запись в папку загрузки %2 запрещена</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -579,6 +583,14 @@
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Не удалось сохранить изображение в %1.</translation>
+    </message>
+    <message>
+        <source>The original picture, unchanged (*.%1)</source>
+        <translation>Исходное изображение без изменений (*.%1)</translation>
+    </message>
+    <message>
+        <source>Converted to %1 (*.%2)</source>
+        <translation>С преобразованием в %1 (*.%2)</translation>
     </message>
 </context>
 </TS>

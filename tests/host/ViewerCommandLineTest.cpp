@@ -67,6 +67,110 @@ TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
     }
 }
 
+TEST_F(ViewerCommandLineTest, RefusesLinksThatEndInsideTheDownloadExistingOrNot)
+{
+    // Each output is a link, or a chain of links, to a file the download does not hold yet.
+    fs::create_symlink(Download() / "UserInfo" / "new.tsv", Out() / "r.tsv");
+    fs::create_symlink(Out() / "hop.pdf", Out() / "r.pdf");
+    fs::create_symlink("../download/UserInfo/new.pdf", Out() / "hop.pdf");
+    fs::create_symlink(Download() / "Manifest" / "new.png", Out() / "view.png");
+    fs::create_directory_symlink(Download() / "UserInfo", Out() / "folder");
+    // Resolved one step at a time: "folder/.." is the download, not the output folder.
+    fs::create_symlink("folder/../new.xlsx", Out() / "r.xlsx");
+    const std::vector<std::string> before = test::ListTree(Download());
+    const std::vector<std::string> out = test::ListTree(Out());
+    const std::vector<std::vector<std::string>> cases = {
+        { "--export", OutFile("r.tsv") },
+        { "--export", OutFile("r.pdf") },
+        { "--screenshot", OutFile("view.png") },
+        { "--export", OutFile("r.xlsx") },
+    };
+    for (std::vector<std::string> arguments : cases) {
+        const std::string target = arguments[1];
+        arguments.push_back(Manifest());
+
+        const test::ProgramResult result = RunViewer(arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << target;
+        EXPECT_TRUE(Contains(result.err, target + ": refusing to write inside the download folder")) << result.err;
+        EXPECT_EQ(test::ListTree(Download()), before) << target;
+        EXPECT_EQ(test::ListTree(Out()), out) << target;
+    }
+}
+
+TEST_F(ViewerCommandLineTest, ALinkAtTheOutputIsReplacedNeverFollowed)
+{
+    const fs::path elsewhere = m_temp.Path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::vector<std::string> names = { "r.tsv", "r.xlsx", "r.html", "r.pdf", "view.png" };
+    for (const std::string& name : names)
+        fs::create_symlink(elsewhere / name, Out() / name);
+    const std::vector<std::string> before = test::ListTree(Download());
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("r.tsv"), "--export", OutFile("r.xlsx"),
+        "--export", OutFile("r.html"), "--export", OutFile("r.pdf"), "--screenshot", OutFile("view.png"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Out() / name))) << name;
+        EXPECT_FALSE(test::ReadFile(Out() / name).empty()) << name;
+    }
+    EXPECT_TRUE(test::ListTree(elsewhere).empty());
+    EXPECT_EQ(test::ListTree(Download()), before);
+}
+
+TEST_F(ViewerCommandLineTest, OneFileNamedTwiceIsBadUsage)
+{
+    fs::create_symlink(Out() / "r.pdf", Out() / "alias.pdf");
+    fs::create_directories(Out() / "sub");
+    const std::vector<std::string> out = test::ListTree(Out());
+    const std::vector<std::string> before = test::ListTree(Download());
+    const std::vector<std::vector<std::string>> cases = {
+        { "--export", OutFile("r.pdf"), "--screenshot", OutFile("r.pdf") },
+        { "--export", OutFile("r.tsv"), "--export", OutFile("r.tsv") },
+        { "--export", OutFile("r.pdf"), "--export", OutFile("sub/../r.pdf") },
+        { "--export", OutFile("alias.pdf"), "--screenshot", OutFile("./r.pdf") },
+    };
+    for (std::vector<std::string> arguments : cases) {
+        const std::string first = arguments[1];
+        const std::string second = arguments[3];
+        arguments.push_back(Manifest());
+
+        const test::ProgramResult result = RunViewer(arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << first << " " << second;
+        EXPECT_TRUE(Contains(result.err, first + " and " + second + " are the same file")) << result.err;
+        EXPECT_EQ(test::ListTree(Out()), out) << first << " " << second;
+        EXPECT_EQ(test::ListTree(Download()), before);
+    }
+}
+
+TEST_F(ViewerCommandLineTest, AScreenshotSmallerThanTheViewAllowsIsRefused)
+{
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("r.tsv"), "--screenshot", OutFile("view.png"),
+        "--width", "50", "--height", "40", Manifest() });
+
+    EXPECT_EQ(result.exitCode, 2);
+    const std::smatch named = [&] {
+        std::smatch match;
+        std::regex_search(result.err, match, std::regex("the view needs at least (\\d+) by (\\d+) pixels"));
+        return match;
+    }();
+    ASSERT_EQ(named.size(), 3u) << result.err;
+    const int minimumWidth = std::stoi(named[1]);
+    const int minimumHeight = std::stoi(named[2]);
+    EXPECT_GT(minimumWidth, 50);
+    EXPECT_GT(minimumHeight, 40);
+    EXPECT_FALSE(fs::exists(OutFile("view.png")));
+    EXPECT_FALSE(fs::exists(OutFile("r.tsv")));
+
+    // The minimum it names is enough.
+    const test::ProgramResult atMinimum = RunViewer({ "--screenshot", OutFile("view.png"), "--width",
+        std::to_string(minimumWidth), "--height", std::to_string(minimumHeight), Manifest() });
+    ASSERT_EQ(atMinimum.exitCode, 0) << atMinimum.err;
+    EXPECT_EQ(QImage(QString::fromStdString(OutFile("view.png"))).size(), QSize(minimumWidth, minimumHeight));
+}
+
 TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
 {
     const std::vector<std::string> before = test::ListTree(Download());

@@ -7,6 +7,8 @@
 
 #include "tests/host/WriterTestData.h"
 
+#include <boost/filesystem/operations.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,12 +66,32 @@ TEST_P(WriterSaveTest, WritesOnlyOnSaveAndLeavesNothingBeside)
     EXPECT_FALSE(test::ReadFile(path).empty());
 }
 
-TEST_P(WriterSaveTest, ReplacesAnExistingFile)
+TEST_P(WriterSaveTest, ReplacesAnExistingFileKeepingItsPermissions)
 {
     const boost::filesystem::path path = folder.WriteFile(GetParam().fileName, "old content");
+    boost::filesystem::permissions(path, boost::filesystem::perms(0640));
     GetParam().prepare(test::QPath(path))();
     EXPECT_NE(test::ReadFile(path), "old content");
     EXPECT_EQ(test::ListTree(folder.Path()).size(), 1u);
+    EXPECT_EQ(boost::filesystem::status(path).permissions(), boost::filesystem::perms(0640));
+}
+
+TEST_P(WriterSaveTest, ReplacesALinkAtThePathInsteadOfWritingThroughIt)
+{
+    const boost::filesystem::path elsewhere = folder.Path() / "elsewhere";
+    const boost::filesystem::path existing = folder.WriteFile("existing", "kept");
+    for (const boost::filesystem::path& target : { elsewhere, existing }) {
+        const boost::filesystem::path path = folder.Path() / GetParam().fileName;
+        boost::filesystem::remove(path);
+        boost::filesystem::create_symlink(target, path);
+
+        GetParam().prepare(test::QPath(path))();
+
+        EXPECT_TRUE(boost::filesystem::is_regular_file(boost::filesystem::symlink_status(path))) << target;
+        EXPECT_FALSE(boost::filesystem::exists(elsewhere)) << target;
+        EXPECT_EQ(test::ReadFile(existing), "kept") << target;
+        EXPECT_EQ(test::ListTree(folder.Path()).size(), 2u) << target;
+    }
 }
 
 TEST_P(WriterSaveTest, FailsWithWriteErrorAndLeavesNothingWhenTheFolderIsUnusable)

@@ -2,20 +2,19 @@
 
 #include "common/AppPaths.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NextModal.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 
 #include <boost/filesystem/operations.hpp>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +22,7 @@ namespace {
 
 using userinfo::ui::ImageWidget;
 
-// Runs the action on the next modal dialog, once the event loop shows it.
-void OnNextModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
-}
+using test::OnNextModal;
 
 QString RememberedFolder()
 {
@@ -176,12 +167,7 @@ TEST_F(ImageWidgetSaveTest, FailedSaveIsLoggedAndReported)
 {
     const QString target = Folder() + "/missing/photo";
     QString shownText;
-    OnNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        shownText = box->text();
-        box->accept();
-    });
+    test::AcceptNextMessageBox(&shownText);
     m_widget.SavePictureTo(target, "*.png ");
 
     EXPECT_EQ(shownText, "The picture could not be saved to " + target + ".png.");
@@ -195,26 +181,41 @@ TEST_F(ImageWidgetSaveTest, FailedSaveIsLoggedAndReported)
 
 TEST_F(ImageWidgetSaveTest, DialogStartsAtTheRememberedFolderWithTheProfileId)
 {
-    QString startDirectory;
-    QStringList startSelection;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Select folder for saving");
-        EXPECT_EQ(dialog->nameFilters(), QStringList({ "*.png", "*.jpg", "*.bmp" }));
-        startDirectory = dialog->directory().absolutePath();
-        startSelection = dialog->selectedFiles();
-        dialog->reject();
-    });
-    m_widget.SavePicture();
+    // With nothing remembered: the pictures folder, else home; never the
+    // current folder, which is here a folder of its own.
+    const QString home = QDir::homePath();
+    const QString pictures = QDir(home).filePath("Pictures");
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder()));
+    for (const bool hasPictures : { false, true }) {
+        if (hasPictures) {
+            ASSERT_TRUE(QDir().mkpath(pictures));
+        }
+        QString startDirectory;
+        QStringList startSelection;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Select folder for saving");
+            EXPECT_EQ(dialog->nameFilters(), QStringList({ "*.png", "*.jpg", "*.bmp" }));
+            startDirectory = dialog->directory().absolutePath();
+            startSelection = dialog->selectedFiles();
+            dialog->reject();
+        });
+        m_widget.SavePicture();
 
-    EXPECT_EQ(startDirectory, QDir::current().absolutePath());
-    ASSERT_EQ(startSelection.size(), 1);
-    EXPECT_EQ(QFileInfo(startSelection[0]).fileName(), "104857600123456789012");
-    // Cancelled: nothing remembered, nothing written.
-    EXPECT_TRUE(RememberedFolder().isEmpty());
+        EXPECT_EQ(startDirectory, hasPictures ? pictures : home);
+        ASSERT_EQ(startSelection.size(), 1);
+        EXPECT_EQ(QFileInfo(startSelection[0]).fileName(), "104857600123456789012");
+        // Cancelled: nothing remembered, nothing written.
+        EXPECT_TRUE(RememberedFolder().isEmpty());
+        EXPECT_TRUE(test::ListTree(m_folder.Path()).empty());
+    }
+    QDir(pictures).removeRecursively();
+    QDir::setCurrent(current);
 
     m_widget.SavePictureTo(Folder() + "/first", "*.png ");
+    QString startDirectory;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -226,6 +227,124 @@ TEST_F(ImageWidgetSaveTest, DialogStartsAtTheRememberedFolderWithTheProfileId)
     m_widget.SavePicture();
     EXPECT_EQ(startDirectory, Folder());
     EXPECT_TRUE(QFileInfo::exists(Folder() + "/second.jpg"));
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray Sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A picture with its file as the download holds it, from a download beside
+// the folder the user saves to.
+class ImageWidgetOriginalTest : public ImageWidgetSaveTest {
+protected:
+    void SetUp() override
+    {
+        ImageWidgetSaveTest::SetUp();
+        m_widget.SetOriginal(m_png);
+        m_widget.SetDownloadFolder(Download());
+        m_folder.WriteFile("download/UserInfo/Avatar/104857600123456789012", m_png.toStdString());
+    }
+
+    QString Download() const { return Folder() + "/download"; }
+    QByteArray Written(const QString& name) const
+    {
+        return QByteArray::fromStdString(test::ReadFile(m_folder.Path() / name.toStdString()));
+    }
+
+    // Made by another encoder's settings than Qt's default ones, so that a
+    // picture encoded again differs from it.
+    const QByteArray m_png = [] {
+        QImage image = Marked(30, 20, 1);
+        image.setText("Author", "camera");
+        return Encoded(image, "png");
+    }();
+};
+
+TEST_F(ImageWidgetOriginalTest, TheDialogOffersTheOriginalFirstAndSaysTheOthersConvert)
+{
+    EXPECT_EQ(m_widget.SaveFilters(),
+        QStringList(
+            { "The original picture, unchanged (*.png)", "Converted to JPG (*.jpg)", "Converted to BMP (*.bmp)" }));
+    QStringList shownFilters;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shownFilters = dialog->nameFilters();
+        dialog->selectFile(Folder() + "/out/chosen");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QDir().mkpath(Folder() + "/out");
+    m_widget.SavePicture();
+
+    EXPECT_EQ(shownFilters, m_widget.SaveFilters());
+    EXPECT_EQ(Written("out/chosen.png"), m_png);
+}
+
+TEST_F(ImageWidgetOriginalTest, TheOriginalFormatWritesTheOriginalBytesAnotherConverts)
+{
+    const QByteArray jpeg = Encoded(Marked(30, 20, 1), "jpg");
+    struct Case {
+        QByteArray original;
+        const char* filter;
+        const char* written;
+        // Null: the original's bytes; else the format the picture is converted to.
+        const char* convertedTo;
+    };
+    const Case cases[] = {
+        { m_png, "The original picture, unchanged (*.png)", "a.png", nullptr },
+        { m_png, "Converted to JPG (*.jpg)", "a.jpg", "jpg" },
+        { m_png, "Converted to BMP (*.bmp)", "a.bmp", "bmp" },
+        { jpeg, "The original picture, unchanged (*.jpg)", "b.jpg", nullptr },
+        { jpeg, "Converted to PNG (*.png)", "b.png", "png" },
+    };
+    for (const Case& c : cases) {
+        m_widget.SetOriginal(c.original);
+        ASSERT_TRUE(m_widget.SaveFilters().contains(c.filter)) << c.filter;
+        const QString stem = Folder() + "/" + QFileInfo(c.written).completeBaseName();
+        m_widget.SavePictureTo(stem, c.filter);
+
+        const QByteArray written = Written(c.written);
+        if (!c.convertedTo) {
+            EXPECT_EQ(Sha256(written), Sha256(c.original)) << c.written;
+            continue;
+        }
+        EXPECT_NE(written, c.original) << c.written;
+        QImage reread;
+        EXPECT_TRUE(reread.loadFromData(written, c.convertedTo)) << c.written;
+        EXPECT_EQ(reread.size(), QSize(30, 20)) << c.written;
+    }
+}
+
+TEST_F(ImageWidgetOriginalTest, ATargetInsideTheDownloadIsRefusedAsTheExportsAreAndNothingIsWritten)
+{
+    QDir().mkpath(Folder() + "/out");
+    boost::filesystem::create_symlink(
+        m_folder.Path() / "download" / "UserInfo" / "new.png", m_folder.Path() / "out" / "link.png");
+    const std::vector<std::string> before = test::ListTree(m_folder.Path() / "download");
+    const QString targets[] = {
+        Download() + "/UserInfo/photo.png",
+        Download() + "/photo.png",
+        Folder() + "/out/link.png",
+    };
+    for (const QString& target : targets) {
+        QString shownText;
+        test::AcceptNextMessageBox(&shownText);
+        m_widget.SavePictureTo(target, m_widget.SaveFilters().first());
+
+        EXPECT_EQ(shownText, target + ": refusing to write inside the download folder " + Download());
+        EXPECT_EQ(test::ListTree(m_folder.Path() / "download"), before) << target.toStdString();
+        EXPECT_TRUE(RememberedFolder().isEmpty()) << "a refused folder is not offered again";
+    }
 }
 
 }  // namespace

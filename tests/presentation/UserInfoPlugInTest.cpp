@@ -2,8 +2,10 @@
 #include "export/ExportButton.h"
 #include "export/IExportButtonWidget.h"
 #include "presentation/UserInfoPlugIn.h"
+#include "presentation/widgets/ImageWidget.h"
 #include "presentation/widgets/UserInfoWidget.h"
 #include "tests/support/LoadedJournal.h"
+#include "tests/support/NextModal.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RunOnWorker.h"
 #include "tests/support/SampleDownload.h"
@@ -12,6 +14,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -294,6 +297,36 @@ TEST_F(UserInfoPlugInViewTest, CreateUserInfoViewShowsThePresentersProfile)
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_NE(view->GetExportButton(), nullptr);
     EXPECT_EQ(plugIn.GetExportButtonWidget(), nullptr);
+}
+
+TEST_F(UserInfoPlugInTest, TheAvatarsSaveKnowsTheDownloadAndKeepsTheReportsDigest)
+{
+    const test::TempDir folder;
+    const fs::path download = folder.Path() / "download";
+    Parse(CopySample(download, "Manifest.xml"));
+    const std::vector<std::string> before = test::ListTree(download);
+    plugIn.CreateView();
+    std::unique_ptr<core::CategoryViewBase> view(plugIn.TakeView());
+    auto* avatar = view->findChild<userinfo::ui::ImageWidget*>();
+    ASSERT_NE(avatar, nullptr);
+    const QString original = avatar->SaveFilters().first();
+    ASSERT_EQ(original, "The original picture, unchanged (*.png)");
+
+    const fs::path saved = folder.Path() / "avatar.png";
+    avatar->SavePictureTo(QString::fromStdString((folder.Path() / "avatar").string()), original);
+    const auto sha256 = [](const fs::path& path) {
+        return QCryptographicHash::hash(QByteArray::fromStdString(test::ReadFile(path)), QCryptographicHash::Sha256)
+            .toHex();
+    };
+    EXPECT_EQ(sha256(saved), sha256(download / "UserInfo" / "Avatar" / "104857600123456789012"));
+
+    QString refusal;
+    test::AcceptNextMessageBox(&refusal);
+    const QString inside = QString::fromStdString((download / "UserInfo" / "avatar.png").string());
+    avatar->SavePictureTo(inside, original);
+    EXPECT_EQ(refusal,
+        inside + ": refusing to write inside the download folder " + QString::fromStdString(download.string()));
+    EXPECT_EQ(test::ListTree(download), before);
 }
 
 // What a parser of the test plug-in does when asked.
