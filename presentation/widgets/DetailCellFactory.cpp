@@ -1,7 +1,6 @@
 #include "presentation/widgets/DetailCellFactory.h"
 
 #include "presentation/widgets/ElideHyperLabel.h"
-#include "presentation/widgets/ElideLabel.h"
 #include "presentation/widgets/HighLitedTextEdit.h"
 #include "presentation/widgets/StyleRegistry.h"
 
@@ -43,7 +42,8 @@ QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
         return nullptr;
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(0, 0, 0, 0);
-    auto* label = new viewers::gui::ElideLabel(nullptr, Qt::ElideRight);
+    // Captions take search marks as values do.
+    auto* label = new pluginGui::HighLitedElidedLabel(nullptr, Qt::ElideRight);
     m_page->installEventFilter(label);
     label->setMaximumWidth(kCaptionWidth);
     label->setContentsMargins(0, 0, 0, 0);

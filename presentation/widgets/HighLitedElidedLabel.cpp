@@ -46,7 +46,7 @@ HighLitedElidedLabel::HighLitedElidedLabel(QWidget* parent, Qt::TextElideMode mo
 
 bool HighLitedElidedLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Resize)
         m_watched = qobject_cast<QWidget*>(watched);
     return ElideLabel::eventFilter(watched, event);
 }
@@ -54,8 +54,7 @@ bool HighLitedElidedLabel::eventFilter(QObject* watched, QEvent* event)
 void HighLitedElidedLabel::OnSearchTag(const QString& text)
 {
     m_searchText = text;
-    if (m_watched)
-        SetDisplayText(DisplayedText(m_watched->size(), m_watched));
+    SetDisplayText(m_watched ? DisplayedText(m_watched->size(), m_watched) : Decorate(FullText()));
 }
 
 QString HighLitedElidedLabel::Decorate(const QString& text) const

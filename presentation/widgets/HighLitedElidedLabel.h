@@ -15,12 +15,13 @@ class HighLitedElidedLabel : public viewers::gui::ElideLabel {
 public:
     explicit HighLitedElidedLabel(QWidget* parent = nullptr, Qt::TextElideMode mode = Qt::ElideRight);
 
-    // Remembers the watched widget once it has seen it change parent.
+    // Remembers the watched widget once it has seen it resized or change
+    // parent.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
-    // Marks the text from now on; redisplays at once when the watched widget
-    // is known, otherwise at its next resize.
+    // Marks the text from now on, at once: the text shortened to the watched
+    // widget's width, or the whole text before the label has seen it.
     void OnSearchTag(const QString& text);
 
 protected:

@@ -1,5 +1,6 @@
 #include "presentation/widgets/HighLitedElidedLabel.h"
 #include "tests/presentation/LabelPage.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QTextDocument>
 
@@ -74,21 +75,26 @@ TEST(HighLitedElidedLabelTest, MatchCutByTheEllipsisIsNotMarked)
     EXPECT_FALSE(page.Item().text().contains("#FFF100"));
 }
 
-TEST(HighLitedElidedLabelTest, SearchShowsAtOnceOnlyOnceThePageChangedParent)
+TEST(HighLitedElidedLabelTest, SearchShowsAtOnce)
 {
-    QWidget holder;
+    // Before the page was ever resized the whole text shows, marked.
     test::LabelPage<HighLitedElidedLabel> page;
     page.Item().SetText("Anna", true);
-    page.Resize(500);
-
     page.Item().OnSearchTag("nn");
-    EXPECT_EQ(page.Item().text(), Shown("Anna"));
-    page.Resize(501);
     EXPECT_EQ(page.Item().text(), Shown("A" + Mark("nn") + "a"));
 
-    page.Page().setParent(&holder);
-    page.Item().OnSearchTag("an");
-    EXPECT_EQ(page.Item().text(), Shown(Mark("An") + "na"));
+    // Afterwards the text shortened to the page's width: the second match
+    // lies beyond the ellipsis.
+    page.Item().SetText("Anna Joanna", true);
+    page.Resize(page.Item().fontMetrics().horizontalAdvance("Anna Jo"));
+    page.Item().OnSearchTag("ann");
+    EXPECT_TRUE(Rendered(page.Item().text()).endsWith(QChar(0x2026)));
+    EXPECT_TRUE(page.Item().text().startsWith(Shown(Mark("Ann")).chopped(7)));
+    EXPECT_EQ(page.Item().text().count("#FFF100"), 1);
+
+    page.Resize(500);
+    page.Item().OnSearchTag("");
+    EXPECT_EQ(page.Item().text(), Shown("Anna Joanna"));
 }
 
 }  // namespace
