@@ -8,6 +8,7 @@
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UserNotifier.h"
+#include "tests/support/DesktopRecorder.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -198,6 +200,31 @@ TEST_F(ViewerWindowTest, SearchMarksEveryCaptionValueAndTextThatHoldsIt)
     QApplication::processEvents();
     for (QWidget* widget : WidgetsShowing(m_window->View(), QStringLiteral("married")))
         EXPECT_EQ(MarkedPixels(widget), 0);
+}
+
+TEST_F(ViewerWindowTest, ClickedAddressesOpenAsMailAndLinksAsWritten)
+{
+    const struct {
+        QString shown;
+        QString opens;
+    } cases[] = {
+        { QStringLiteral("e.varga@geodesy.example.org"), QStringLiteral("mailto:e.varga@geodesy.example.org") },
+        { QStringLiteral("Facebook"), QStringLiteral("https://www.facebook.com/elodie.varga.example") },
+        { QStringLiteral("https://plus.google.com/104857600123456789012"),
+            QStringLiteral("https://plus.google.com/104857600123456789012") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QList<QWidget*> labels = WidgetsShowing(m_window->View(), c.shown);
+        ASSERT_EQ(labels.size(), 1);
+        QWidget* label = labels.front();
+        auto* scrollArea = m_window->View()->findChild<QScrollArea*>();
+        ASSERT_NE(scrollArea, nullptr);
+        scrollArea->ensureWidgetVisible(label);
+        test::DesktopRecorder desktop;
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, label->height() / 2));
+        EXPECT_EQ(desktop.Opened(), QStringList { c.opens });
+    }
 }
 
 TEST_F(ViewerWindowTest, TheLanguageMenuInstallsTheModulesCatalogues)
