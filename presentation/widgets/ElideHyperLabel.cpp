@@ -77,9 +77,9 @@ void ElideHyperLabel::ShowCustomMenu(const QPoint& pointAt)
     CreateContextMenu()->exec(mapToGlobal(pointAt));
 }
 
-QString ElideHyperLabel::Decorate(const QString& text) const
+QString ElideHyperLabel::Decorate(const cmn::utils::VisibleText& shown) const
 {
-    const QString marked = HighLitedElidedLabel::Decorate(text);
+    const QString marked = HighLitedElidedLabel::Decorate(shown);
     return m_anchor.isEmpty() ? marked : m_anchor + marked + "</a>";
 }
 

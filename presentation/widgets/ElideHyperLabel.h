@@ -42,7 +42,7 @@ public slots:
     void ShowCustomMenu(const QPoint& pointAt);
 
 protected:
-    QString Decorate(const QString& text) const override;
+    QString Decorate(const cmn::utils::VisibleText& shown) const override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -8,7 +8,8 @@ namespace pluginGui {
 
 // An eliding label that marks every occurrence of a search text in what it
 // displays. It displays rich text built from the escaped text, so the text
-// itself never becomes markup.
+// itself never becomes markup; a text that reads from right to left keeps
+// its direction but starts at the left edge, as the others do.
 class HighLitedElidedLabel : public viewers::gui::ElideLabel {
     Q_OBJECT
 
@@ -25,7 +26,8 @@ public slots:
     void OnSearchTag(const QString& text);
 
 protected:
-    QString Decorate(const QString& text) const override;
+    QString Decorate(const cmn::utils::VisibleText& shown) const override;
+    void SetDisplayText(const QString& text) override;
 
 private:
     QString m_searchText;
