@@ -138,16 +138,18 @@ TEST(ElideHyperLabelTest, MenuCopiesTheFullTextAndTheLinkAsHeld)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
+        // The text as held, with its invisible character, not as shown.
+        const QString text = QString::fromUtf8("Alex\u200Bander");
         test::LabelPage<ElideHyperLabel> page;
-        page.Item().SetText("Alexander", true);
+        page.Item().SetText(text, true);
         page.Item().SetLink(c.link, kAnchor, c.kind);
         page.Resize(page.Item().fontMetrics().horizontalAdvance("Alexa"));
-        ASSERT_NE(ShownLink(page.Item().text()).first, "Alexander");
+        ASSERT_TRUE(ShownLink(page.Item().text()).first.endsWith(QChar(0x2026)));
 
         const std::unique_ptr<QMenu> menu = page.Item().CreateContextMenu();
         ASSERT_EQ(ActionTexts(*menu), QStringList({ "Copy", "Copy Link Location" }));
         menu->actions().at(0)->trigger();
-        EXPECT_EQ(QApplication::clipboard()->text(), "Alexander");
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
         menu->actions().at(1)->trigger();
         EXPECT_EQ(QApplication::clipboard()->text(), c.link);
     }
