@@ -6,6 +6,8 @@
 #include "host/writers/ReportDocument.h"
 #include "host/writers/WebLink.h"
 
+#include "common/VisibleText.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -25,9 +27,24 @@ img { max-width: 192px; max-height: 192px; }
 @media print { body { margin: 0; } a { color: #000; } }
 )";
 
+// Text within a line of the page: escaped, with its invisible format
+// characters shown as their codes.
+QString Escaped(const QString& text)
+{
+    return cmn::utils::VisibleHtml(cmn::utils::MakeVisible(text));
+}
+
 QString Escaped(const std::string& text)
 {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return Escaped(QString::fromStdString(text));
+}
+
+// The whole of a cell: as Escaped, and a text that reads from right to left
+// in its own direction, aligned with the other cells.
+QString Cell(const QString& text)
+{
+    const cmn::utils::VisibleText visible = cmn::utils::MakeVisible(text);
+    return cmn::utils::InOwnDirection(visible, cmn::utils::VisibleHtml(visible));
 }
 
 QString Row(const QString& keyHtml, const QString& valueHtml)
@@ -45,7 +62,7 @@ public:
     QString Value(const ReportItem& item, std::size_t section, std::size_t index) const
     {
         switch (item.kind) {
-        case ReportItem::Kind::Field: return Escaped(item.text);
+        case ReportItem::Kind::Field: return Cell(QString::fromStdString(item.text));
         case ReportItem::Kind::Hyperlink: return Link(item.url, item.text);
         case ReportItem::Kind::Image: return Picture(*item.image, section, index);
         case ReportItem::Kind::ImageFile: {
@@ -62,9 +79,9 @@ private:
     static QString Link(const std::string& url, const std::string& text)
     {
         if (!IsWebLink(url))
-            return LinkAsText(url, text).toHtmlEscaped();
+            return Escaped(LinkAsText(url, text));
         const std::string& shown = text.empty() ? url : text;
-        return QStringLiteral("<a href=\"%1\">%2</a>").arg(Escaped(url), Escaped(shown));
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromStdString(url).toHtmlEscaped(), Escaped(shown));
     }
 
     QString Picture(const ReportImage& image, std::size_t section, std::size_t index) const
@@ -108,7 +125,7 @@ QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& hea
 
     html += QStringLiteral("<h2>Examination details</h2>\n<table width=\"100%\">\n");
     for (const auto& [label, value] : header.lines)
-        html += Row(label.toHtmlEscaped(), value.toHtmlEscaped());
+        html += Row(Cell(label), Cell(value));
     html += QStringLiteral("</table>\n");
 
     const Renderer renderer(mode);
@@ -120,7 +137,7 @@ QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& hea
         html += QStringLiteral("<h2>Section %1</h2>\n<table width=\"100%\">\n").arg(++shown);
         for (std::size_t index = 0; index < sections[section].size(); ++index) {
             const ReportItem& item = sections[section][index];
-            html += Row(Escaped(item.key), renderer.Value(item, section, index));
+            html += Row(Cell(QString::fromStdString(item.key)), renderer.Value(item, section, index));
         }
         html += QStringLiteral("</table>\n");
     }

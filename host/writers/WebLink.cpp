@@ -1,20 +1,12 @@
 #include "host/writers/WebLink.h"
 
-#include <QUrl>
+#include "common/WebLink.h"
 
 namespace writers {
 
 bool IsWebLink(const std::string& url)
 {
-    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-    if (!parsed.isValid())
-        return false;
-    const QString scheme = parsed.scheme().toLower();
-    if (scheme == QLatin1String("mailto"))
-        return !parsed.path().isEmpty();
-    const bool web
-        = scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp");
-    return web && !parsed.host().isEmpty();
+    return cmn::utils::IsWebLink(QString::fromStdString(url));
 }
 
 QString LinkAsText(const std::string& url, const std::string& text)

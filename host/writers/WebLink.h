@@ -6,9 +6,8 @@
 
 namespace writers {
 
-// Whether url may become a live link in an exported file: a well-formed
-// http, https or ftp URL with a host, or a mailto URL. Anything else (file,
-// javascript, a spreadsheet's own "external:" links, ...) is shown as text.
+// Whether url may become a live link in an exported file
+// (cmn::utils::IsWebLink); anything else is shown as text.
 bool IsWebLink(const std::string& url);
 
 // A link shown as plain text, losing neither part: the url when text is

@@ -1,7 +1,6 @@
 #include "presentation/widgets/DetailCellFactory.h"
 
 #include "presentation/widgets/ElideHyperLabel.h"
-#include "presentation/widgets/ElideLabel.h"
 #include "presentation/widgets/HighLitedTextEdit.h"
 #include "presentation/widgets/StyleRegistry.h"
 
@@ -43,7 +42,8 @@ QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
         return nullptr;
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(0, 0, 0, 0);
-    auto* label = new viewers::gui::ElideLabel(nullptr, Qt::ElideRight);
+    // Captions take search marks as values do.
+    auto* label = new pluginGui::HighLitedElidedLabel(nullptr, Qt::ElideRight);
     m_page->installEventFilter(label);
     label->setMaximumWidth(kCaptionWidth);
     label->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +56,8 @@ QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
     return cell;
 }
 
-QWidget* DetailCellFactory::LinkLabel(const QString& text, const QString& link, bool bold) const
+QWidget* DetailCellFactory::LinkLabel(
+    const QString& text, const QString& link, pluginGui::ElideHyperLabel::LinkKind linkKind, bool bold) const
 {
     auto* label = new ElideWorkaround(nullptr, Qt::ElideRight);
     m_page->installEventFilter(label);
@@ -67,7 +68,7 @@ QWidget* DetailCellFactory::LinkLabel(const QString& text, const QString& link, 
     label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->SetLink(link, kAnchorFormat);
+    label->SetLink(link, kAnchorFormat, linkKind);
     ApplyLabelStyle(label, StyleRegistry::foreground_gray_dark);
     ApplyLabelStyle(label, StyleRegistry::font_large);
     if (bold)
@@ -82,7 +83,7 @@ QLayout* DetailCellFactory::ValueCell(
         return nullptr;
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    cell->addWidget(LinkLabel(value, link, bold));
+    cell->addWidget(LinkLabel(value, link, pluginGui::ElideHyperLabel::LinkKind::Web, bold));
     if (!iconPath.isEmpty()) {
         auto* icon = new QLabel;
         icon->setPixmap(QPixmap(iconPath));
@@ -102,7 +103,7 @@ QLayout* DetailCellFactory::ListCell(const std::vector<ListEntry>& entries) cons
     cell->addLayout(lines);
     for (const ListEntry& entry : entries) {
         if (!entry.text.isEmpty())
-            lines->addWidget(LinkLabel(entry.text, entry.link, entry.bold));
+            lines->addWidget(LinkLabel(entry.text, entry.link, entry.linkKind, entry.bold));
     }
     return cell;
 }

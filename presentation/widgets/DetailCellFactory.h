@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/widgets/ElideHyperLabel.h"
+
 #include <QString>
 
 #include <vector>
@@ -19,6 +21,7 @@ public:
         QString text;
         QString link;
         bool bold;
+        pluginGui::ElideHyperLabel::LinkKind linkKind = pluginGui::ElideHyperLabel::LinkKind::Web;
     };
 
     // The page is the widget the cells' widgets end up in; it must outlive
@@ -33,7 +36,8 @@ public:
     QLayout* TextCell(const QString& text) const;
 
 private:
-    QWidget* LinkLabel(const QString& text, const QString& link, bool bold) const;
+    QWidget* LinkLabel(
+        const QString& text, const QString& link, pluginGui::ElideHyperLabel::LinkKind linkKind, bool bold) const;
 
     QWidget* m_page;
 };

@@ -1,10 +1,12 @@
 #include "presentation/widgets/ElideHyperLabel.h"
 
+#include "common/WebLink.h"
 #include "logging/Log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace pluginGui {
@@ -20,6 +22,21 @@ void CopyToClipboard(const QString& text)
             << "Cannot copy to clipboard. Clipboard currently unavailable.";
 }
 
+// What a click on the link opens: a web or mail URL as written, a mail
+// address as mailto: URL, otherwise nothing (an invalid URL).
+QUrl Target(const QString& link, ElideHyperLabel::LinkKind kind)
+{
+    if (link.isEmpty())
+        return {};
+    if (kind == ElideHyperLabel::LinkKind::Mail) {
+        QUrl mail;
+        mail.setScheme(QStringLiteral("mailto"));
+        mail.setPath(link, QUrl::DecodedMode);
+        return mail;
+    }
+    return cmn::utils::IsWebLink(link) ? QUrl(link, QUrl::StrictMode) : QUrl();
+}
+
 }  // namespace
 
 ElideHyperLabel::ElideHyperLabel(QWidget* parent, Qt::TextElideMode mode)
@@ -27,12 +44,11 @@ ElideHyperLabel::ElideHyperLabel(QWidget* parent, Qt::TextElideMode mode)
 {
 }
 
-void ElideHyperLabel::SetLink(const QString& url, const QString& format)
+void ElideHyperLabel::SetLink(const QString& url, const QString& format, LinkKind kind)
 {
-    if (!url.isEmpty()) {
-        m_link = url.startsWith("http") ? url : "http://" + url;
-        m_anchor = format.arg(m_link.toHtmlEscaped());
-    }
+    m_link = url;
+    const QUrl target = Target(url, kind);
+    m_anchor = target.isValid() ? format.arg(target.toString(QUrl::FullyEncoded).toHtmlEscaped()) : QString();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ElideHyperLabel::ShowCustomMenu);
 }
@@ -61,9 +77,9 @@ void ElideHyperLabel::ShowCustomMenu(const QPoint& pointAt)
     CreateContextMenu()->exec(mapToGlobal(pointAt));
 }
 
-QString ElideHyperLabel::Decorate(const QString& text) const
+QString ElideHyperLabel::Decorate(const cmn::utils::VisibleText& shown) const
 {
-    const QString marked = HighLitedElidedLabel::Decorate(text);
+    const QString marked = HighLitedElidedLabel::Decorate(shown);
     return m_anchor.isEmpty() ? marked : m_anchor + marked + "</a>";
 }
 

@@ -15,12 +15,22 @@ class ElideHyperLabel : public HighLitedElidedLabel {
     Q_OBJECT
 
 public:
+    // What a link is, and so what a click on it opens.
+    enum class LinkKind {
+        // An address to open as written, when it is a web or mail URL.
+        Web,
+        // A mail address, opened as a mailto: URL.
+        Mail,
+    };
+
     explicit ElideHyperLabel(QWidget* parent = nullptr, Qt::TextElideMode mode = Qt::ElideRight);
 
-    // Makes the text a link to url ("http://" in front unless it starts with
-    // "http"); format is the anchor's opening tag with %1 for the link.
-    // Enables the context menu in any case.
-    void SetLink(const QString& url, const QString& format);
+    // Keeps url as the label's link, which "Copy Link Location" copies as
+    // it is, and makes the text a link that a click opens when url is a web
+    // or mail URL (kind Web) or a mail address (kind Mail); format is the
+    // anchor's opening tag with %1 for what the click opens. Enables the
+    // context menu in any case.
+    void SetLink(const QString& url, const QString& format, LinkKind kind = LinkKind::Web);
     const QString& Link() const { return m_link; }
 
     // The context menu: "Copy", and "Copy Link Location" when there is a link.
@@ -32,7 +42,7 @@ public slots:
     void ShowCustomMenu(const QPoint& pointAt);
 
 protected:
-    QString Decorate(const QString& text) const override;
+    QString Decorate(const cmn::utils::VisibleText& shown) const override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -33,6 +33,22 @@ int OffsetInside(const QWidget* label, const QWidget* watched)
     return offset;
 }
 
+// The visible text as shortened: the codes in front of the first character
+// where the shortened text departs from the whole one.
+cmn::utils::VisibleText Shortened(const cmn::utils::VisibleText& visible, const QString& shortened)
+{
+    const int common = std::min(visible.text.size(), shortened.size());
+    int same = 0;
+    while (same < common && visible.text.at(same) == shortened.at(same))
+        ++same;
+    cmn::utils::VisibleText result { shortened, {}, visible.rightToLeft };
+    for (const cmn::utils::TextRange& code : visible.codes) {
+        if (code.start + code.length <= same)
+            result.codes.push_back(code);
+    }
+    return result;
+}
+
 }  // namespace
 
 ElideWidget::ElideWidget(QWidget* label, Qt::TextElideMode mode)
@@ -44,8 +60,9 @@ ElideWidget::ElideWidget(QWidget* label, Qt::TextElideMode mode)
 void ElideWidget::SetText(const QString& text, bool toolTip)
 {
     m_fullText = text;
+    m_visible = cmn::utils::MakeVisible(text);
     m_toolTip = toolTip;
-    SetDisplayText(Decorate(text));
+    SetDisplayText(Decorate(m_visible));
 }
 
 void ElideWidget::SetFixedWidth(int width)
@@ -54,9 +71,9 @@ void ElideWidget::SetFixedWidth(int width)
     SetWidgetFixedWidth(width);
 }
 
-QString ElideWidget::Decorate(const QString& text) const
+QString ElideWidget::Decorate(const cmn::utils::VisibleText& shown) const
 {
-    return text;
+    return shown.text;
 }
 
 QString ElideWidget::DisplayedText(const QSize& size, const QWidget* watched) const
@@ -70,14 +87,15 @@ QString ElideWidget::DisplayedText(const QSize& size, const QWidget* watched) co
     // its own bound instead of being cut off.
     available = std::min(available, m_label->maximumWidth() - margins.left() - margins.right());
 
-    const QString shortened = Elide(m_label->fontMetrics(), m_mode, m_fullText, available);
-    if (m_toolTip && shortened != m_fullText) {
+    const QString shortened = Elide(m_label->fontMetrics(), m_mode, m_visible.text, available);
+    if (m_toolTip && shortened != m_visible.text) {
         const QString full = QString(m_fullText).replace("&&", "&");
-        m_label->setToolTip(QString("<p style='white-space:pre'>%1</p>").arg(full.toHtmlEscaped()));
+        m_label->setToolTip(
+            QString("<p style='white-space:pre'>%1</p>").arg(cmn::utils::VisibleHtml(cmn::utils::MakeVisible(full))));
     } else {
         m_label->setToolTip(QString());
     }
-    return Decorate(shortened);
+    return Decorate(Shortened(m_visible, shortened));
 }
 
 }  // namespace viewers::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/VisibleText.h"
+
 #include <QString>
 #include <Qt>
 
@@ -11,7 +13,8 @@ namespace viewers::gui {
 // Mix-in of a one-line label that shortens its full text to the width it
 // gets and then shows the full text as a tool tip. The label class inherits
 // it second, passes itself in, and computes the displayed text whenever the
-// widget it watches is resized.
+// widget it watches is resized. What it shows is the text's visible form
+// (cmn::utils::MakeVisible): invisible format characters as their codes.
 class ElideWidget {
 public:
     ElideWidget(QWidget* label, Qt::TextElideMode mode);
@@ -24,13 +27,17 @@ public:
     // Gives the label a fixed width, which also bounds the shortened text.
     virtual void SetFixedWidth(int width);
 
+    // The text as it was set, not its visible form.
     const QString& FullText() const { return m_fullText; }
 
 protected:
     virtual void SetDisplayText(const QString& text) = 0;
     virtual void SetWidgetFixedWidth(int width) = 0;
-    // Turns the shortened text into what the label displays.
-    virtual QString Decorate(const QString& text) const;
+    // Turns the shortened visible text into what the label displays; the
+    // codes are those the shortened text still shows whole.
+    virtual QString Decorate(const cmn::utils::VisibleText& shown) const;
+
+    const cmn::utils::VisibleText& Visible() const { return m_visible; }
 
     // The text to display when the watched widget has the given size; also
     // sets or clears the tool tip.
@@ -41,6 +48,7 @@ private:
     QWidget* m_label;
     Qt::TextElideMode m_mode;
     QString m_fullText;
+    cmn::utils::VisibleText m_visible;
     bool m_toolTip = false;
     bool m_fixedWidth = false;
 };

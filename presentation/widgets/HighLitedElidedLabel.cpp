@@ -13,21 +13,15 @@ namespace {
 // The mark around a match; %1 is the match.
 const QString kMatchFormat = QString("<span style=\" background: ") + "#FFF100" + ";\">%1</span>";
 
-// The text escaped for rich text, with every case-insensitive occurrence of
-// the search wrapped in the match format, each in its own letter case.
-// Matching runs on the text itself, so that a search can never match inside
-// an escape sequence.
-QString Highlight(const QString& text, const QString& search)
+// Every case-insensitive occurrence of search in text, from the start,
+// each search resuming after the occurrence before.
+std::vector<cmn::utils::TextRange> Matches(const QString& text, const QString& search)
 {
-    QString result;
-    int from = 0;
+    std::vector<cmn::utils::TextRange> matches;
     for (int position = text.indexOf(search, 0, Qt::CaseInsensitive); position >= 0;
-         position = text.indexOf(search, from, Qt::CaseInsensitive)) {
-        result += text.mid(from, position - from).toHtmlEscaped();
-        result += kMatchFormat.arg(text.mid(position, search.length()).toHtmlEscaped());
-        from = position + search.length();
-    }
-    return result + text.mid(from).toHtmlEscaped();
+         position = text.indexOf(search, position + search.length(), Qt::CaseInsensitive))
+        matches.push_back({ position, search.length() });
+    return matches;
 }
 
 // Rich text that keeps the text's blanks as they are.
@@ -46,7 +40,7 @@ HighLitedElidedLabel::HighLitedElidedLabel(QWidget* parent, Qt::TextElideMode mo
 
 bool HighLitedElidedLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Resize)
         m_watched = qobject_cast<QWidget*>(watched);
     return ElideLabel::eventFilter(watched, event);
 }
@@ -54,19 +48,28 @@ bool HighLitedElidedLabel::eventFilter(QObject* watched, QEvent* event)
 void HighLitedElidedLabel::OnSearchTag(const QString& text)
 {
     m_searchText = text;
-    if (m_watched)
-        SetDisplayText(DisplayedText(m_watched->size(), m_watched));
+    SetDisplayText(m_watched ? DisplayedText(m_watched->size(), m_watched) : Decorate(Visible()));
 }
 
-QString HighLitedElidedLabel::Decorate(const QString& text) const
+QString HighLitedElidedLabel::Decorate(const cmn::utils::VisibleText& shown) const
 {
     try {
-        if (!m_searchText.isEmpty() && text.contains(m_searchText, Qt::CaseInsensitive))
-            return KeepingBlanks(Highlight(text, m_searchText));
+        // The search is matched as it would be shown, so that it finds what
+        // the label shows, codes included; matching runs on the text itself,
+        // so that it can never match inside an escape sequence.
+        if (!m_searchText.isEmpty()) {
+            const auto matches = Matches(shown.text, cmn::utils::MakeVisible(m_searchText).text);
+            return KeepingBlanks(cmn::utils::VisibleHtml(shown, matches, kMatchFormat));
+        }
     } catch (const std::exception& e) {
         LOG_AT(plog::error, "pluginGui::HighLitedElidedLabel::GetFullText", __LINE__) << e.what();
     }
-    return KeepingBlanks(text.toHtmlEscaped());
+    return KeepingBlanks(cmn::utils::VisibleHtml(shown));
+}
+
+void HighLitedElidedLabel::SetDisplayText(const QString& text)
+{
+    ElideLabel::SetDisplayText(cmn::utils::InOwnDirection(Visible(), text));
 }
 
 }  // namespace pluginGui

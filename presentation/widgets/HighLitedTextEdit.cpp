@@ -1,11 +1,13 @@
 #include "presentation/widgets/HighLitedTextEdit.h"
 
+#include "common/VisibleText.h"
 #include "logging/Log.h"
 #include "presentation/widgets/StyleRegistry.h"
 #include "presentation/widgets/SyntaxHighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtMath>
@@ -13,6 +15,29 @@
 #include <exception>
 
 namespace pluginGui {
+namespace {
+
+// Inserts a paragraph's visible form (cmn::utils::MakeVisible) as plain
+// text, each code with the look its rich text has elsewhere, in a block laid
+// out in the paragraph's own direction and aligned to the left.
+void InsertVisibly(QTextCursor& cursor, const QString& paragraph)
+{
+    const cmn::utils::VisibleText visible = cmn::utils::MakeVisible(paragraph);
+    QTextBlockFormat block;
+    block.setLayoutDirection(visible.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    block.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    cursor.setBlockFormat(block);
+    int from = 0;
+    for (const cmn::utils::TextRange& code : visible.codes) {
+        cursor.insertText(visible.text.mid(from, code.start - from), QTextCharFormat());
+        cursor.insertHtml(
+            cmn::utils::VisibleHtml({ visible.text.mid(code.start, code.length), { { 0, code.length } } }));
+        from = code.start + code.length;
+    }
+    cursor.insertText(visible.text.mid(from), QTextCharFormat());
+}
+
+}  // namespace
 
 HighLitedTextEdit::HighLitedTextEdit(QWidget* parent)
     : QTextEdit(parent)
@@ -30,14 +55,21 @@ QSize HighLitedTextEdit::sizeHint() const
 
 void HighLitedTextEdit::SetText(const QString& text)
 {
-    setPlainText(text);
+    clear();
+    QTextCursor cursor(document());
+    const QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\\r\\n|[\\n\\r\\x{2029}]")));
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        InsertVisibly(cursor, paragraphs.at(i));
+    }
     m_highlighter->setDocument(document());
 }
 
 void HighLitedTextEdit::OnSearchTag(const QString& text)
 {
     try {
-        m_highlighter->SetSearchText(text);
+        m_highlighter->SetSearchText(cmn::utils::MakeVisible(text).text);
     } catch (const std::exception& e) {
         LOG_AT(plog::error, "pluginGui::HighLitedTextEdit::OnSearchTag", __LINE__) << e.what();
     }

@@ -15,7 +15,9 @@ class HighLitedTextEdit : public QTextEdit {
 public:
     explicit HighLitedTextEdit(QWidget* parent = nullptr);
 
-    // Shows text as plain text, with the search marking.
+    // Shows text's visible form (cmn::utils::MakeVisible) as plain text,
+    // one block per line, with the search marking; a line that reads from
+    // right to left keeps its direction but starts at the left edge.
     void SetText(const QString& text);
     // As tall as the whole text at the current width: the box never needs
     // to scroll, so no part of a long text is hidden.
@@ -25,7 +27,8 @@ signals:
     void Clicked();
 
 public slots:
-    // Takes effect at the next Update.
+    // Takes effect at the next Update; the search is matched as it would be
+    // shown.
     void OnSearchTag(const QString& text);
     // Marks the whole document again.
     void Update();

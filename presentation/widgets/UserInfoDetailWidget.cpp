@@ -128,7 +128,7 @@ void UserInfoDetailWidget::AddEmails(const std::vector<UserInfoView::Email>& ema
 {
     std::vector<DetailCellFactory::ListEntry> entries;
     for (const auto& email : emails)
-        entries.push_back({ email.value, email.value, false });
+        entries.push_back({ email.value, email.value, false, pluginGui::ElideHyperLabel::LinkKind::Mail });
     QLayout* caption = m_cells->CaptionCell(QCoreApplication::translate("cmn", "E-mails:"));
     AppendRowOrDiscard(caption, m_cells->ListCell(entries));
 }

@@ -130,4 +130,27 @@ TEST_F(HtmlReportTest, KeepsLineBreaksInValues)
     EXPECT_THAT(html, HasSubstr("white-space: pre-wrap"));
 }
 
+TEST_F(HtmlReportTest, ShowsInvisibleCharactersAsTheirCodesAndRightToLeftTextInItsOwnDirection)
+{
+    const std::string code202E = "<span style=\"color: #B3261E; font-size: small;\">\u27E8U+202E\u27E9</span>";
+    header.lines = { { "Manifest", QString::fromUtf8("/case/\u202Egpj.exe/Manifest.xml") } };
+    report.AddField("Name\u200B", "\u202Elive");
+    report.AddField("Hebrew", "\u05E9\u05DC\u05D5\u05DD 123!");
+    report.AddHyperlink("Link", "https://example.com/", "text\u2066");
+    report.AddHyperlink("Not a link", "x\u200B.example", "");
+    const std::string html = Saved();
+
+    for (const char* invisible : { "\u202E", "\u200B", "\u2066" })
+        EXPECT_THAT(html, Not(HasSubstr(invisible)));
+    EXPECT_THAT(html, HasSubstr("<td>/case/" + code202E + "gpj.exe/Manifest.xml</td>"));
+    EXPECT_THAT(html, HasSubstr("<td>" + code202E + "live</td>"));
+    EXPECT_THAT(html, HasSubstr("Name<span style=\"color: #B3261E; font-size: small;\">\u27E8U+200B\u27E9</span>"));
+    EXPECT_THAT(html, HasSubstr("<td><div dir=\"rtl\" align=\"left\">\u05E9\u05DC\u05D5\u05DD 123!</div></td>"));
+    EXPECT_THAT(html,
+        HasSubstr("<a href=\"https://example.com/\">text<span style=\"color: #B3261E; font-size: "
+                  "small;\">\u27E8U+2066\u27E9</span></a>"));
+    EXPECT_THAT(html,
+        HasSubstr("<td>x<span style=\"color: #B3261E; font-size: small;\">\u27E8U+200B\u27E9</span>.example</td>"));
+}
+
 }  // namespace

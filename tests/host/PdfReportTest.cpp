@@ -1,8 +1,13 @@
 #include "host/writers/ExaminerHeader.h"
 #include "host/writers/PdfReport.h"
 #include "host/writers/ReportDocument.h"
+#include "host/writers/ReportHtml.h"
 
 #include "tests/host/WriterTestData.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +64,24 @@ TEST_F(PdfReportTest, BreaksALongReportIntoPages)
     for (int i = 0; i < 200; ++i)
         report.AddField("Field " + std::to_string(i), "value");
     EXPECT_GT(PageCount(Saved()), 2);
+}
+
+// The page the PDF prints, as the printed document holds it.
+TEST_F(PdfReportTest, PrintsInvisibleCharactersAsTheirCodesAndRightToLeftTextInItsOwnDirection)
+{
+    report.AddField("Name", "\u202Elive");
+    report.AddField("Hebrew", "\u05E9\u05DC\u05D5\u05DD 123!");
+    QTextDocument printed;
+    printed.setHtml(writers::RenderReportHtml(report, header, writers::ImageMode::Resource));
+
+    const QString text = printed.toPlainText();
+    EXPECT_FALSE(text.contains(QChar(0x202E)));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u27E8U+202E\u27E9live")));
+    const QTextCursor found = printed.find(QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 123!"));
+    ASSERT_FALSE(found.isNull());
+    const QTextBlockFormat block = found.block().blockFormat();
+    EXPECT_EQ(block.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(block.alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UserNotifier.h"
+#include "tests/support/DesktopRecorder.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 
@@ -19,7 +20,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +96,36 @@ bool ShowsLabel(QWidget* view, const QString& text)
     return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text().contains(text); });
 }
 
+// The labels and text boxes of the view whose displayed text holds text,
+// ignoring letter case.
+QList<QWidget*> WidgetsShowing(QWidget* view, const QString& text)
+{
+    QList<QWidget*> found;
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        if (shown.toPlainText().contains(text, Qt::CaseInsensitive))
+            found << label;
+    }
+    for (QTextEdit* edit : view->findChildren<QTextEdit*>()) {
+        if (edit->toPlainText().contains(text, Qt::CaseInsensitive))
+            found << edit;
+    }
+    return found;
+}
+
+// Pixels of a picture of the widget in the search marking's colour.
+int MarkedPixels(QWidget* widget)
+{
+    const QImage shot = widget->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            marked += shot.pixelColor(x, y) == QColor(0xFF, 0xF1, 0x00) ? 1 : 0;
+    }
+    return marked;
+}
+
 class ViewerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -131,18 +165,66 @@ TEST_F(ViewerWindowTest, ListsTheCategoryWithItsSize)
     m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/viewer-window.png"));
 }
 
-TEST_F(ViewerWindowTest, SearchMarksTheTextInTheView)
+TEST_F(ViewerWindowTest, SearchMarksEveryCaptionValueAndTextThatHoldsIt)
 {
     auto* search = m_window->findChild<QLineEdit*>(QStringLiteral("search"));
     ASSERT_NE(search, nullptr);
+    const struct {
+        QString search;
+        int widgets;
+    } cases[] = {
+        // A value.
+        { QStringLiteral("married"), 1 },
+        // The organisation's title and the occupation.
+        { QStringLiteral("Cartograph"), 2 },
+        // Captions, in another letter case: three names, the nickname and
+        // the two organisations' names.
+        { QStringLiteral("NAME:"), 6 },
+        // The "about me" text box.
+        { QStringLiteral("trails"), 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search.toStdString());
+        search->clear();
+        QTest::keyClicks(search, c.search);
+        QApplication::processEvents();
 
-    QTest::keyClicks(search, QStringLiteral("Cartograph"));
+        const QList<QWidget*> holding = WidgetsShowing(m_window->View(), c.search);
+        EXPECT_EQ(holding.size(), c.widgets);
+        for (QWidget* widget : holding)
+            EXPECT_GT(MarkedPixels(widget), 0) << widget->metaObject()->className();
+    }
+
+    // An emptied search field takes the marks away.
+    search->clear();
     QApplication::processEvents();
+    for (QWidget* widget : WidgetsShowing(m_window->View(), QStringLiteral("married")))
+        EXPECT_EQ(MarkedPixels(widget), 0);
+}
 
-    const QList<QLabel*> labels = m_window->View()->findChildren<QLabel*>();
-    const auto marked = std::find_if(labels.begin(), labels.end(),
-        [](const QLabel* label) { return label->text().contains(QStringLiteral("#FFF100;\">Cartograph</span>er")); });
-    EXPECT_NE(marked, labels.end());
+TEST_F(ViewerWindowTest, ClickedAddressesOpenAsMailAndLinksAsWritten)
+{
+    const struct {
+        QString shown;
+        QString opens;
+    } cases[] = {
+        { QStringLiteral("e.varga@geodesy.example.org"), QStringLiteral("mailto:e.varga@geodesy.example.org") },
+        { QStringLiteral("Facebook"), QStringLiteral("https://www.facebook.com/elodie.varga.example") },
+        { QStringLiteral("https://plus.google.com/104857600123456789012"),
+            QStringLiteral("https://plus.google.com/104857600123456789012") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QList<QWidget*> labels = WidgetsShowing(m_window->View(), c.shown);
+        ASSERT_EQ(labels.size(), 1);
+        QWidget* label = labels.front();
+        auto* scrollArea = m_window->View()->findChild<QScrollArea*>();
+        ASSERT_NE(scrollArea, nullptr);
+        scrollArea->ensureWidgetVisible(label);
+        test::DesktopRecorder desktop;
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, label->height() / 2));
+        EXPECT_EQ(desktop.Opened(), QStringList { c.opens });
+    }
 }
 
 TEST_F(ViewerWindowTest, TheLanguageMenuInstallsTheModulesCatalogues)

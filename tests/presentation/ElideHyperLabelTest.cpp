@@ -1,9 +1,11 @@
 #include "presentation/widgets/ElideHyperLabel.h"
 #include "tests/presentation/LabelPage.h"
+#include "tests/support/DesktopRecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTranslator>
@@ -44,21 +46,45 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-TEST(ElideHyperLabelTest, LinkGetsHttpUnlessItStartsWithIt)
+TEST(ElideHyperLabelTest, AClickOpensWebAndMailLinksAsWrittenAndNothingElse)
 {
+    using Kind = ElideHyperLabel::LinkKind;
     const struct {
-        const char* url;
         const char* link;
+        Kind kind;
+        QString opens;
     } cases[] = {
-        { "example.com", "http://example.com" },
-        { "https://x", "https://x" },
-        { "http://x", "http://x" },
-        { "HTTP://X", "http://HTTP://X" },
+        { "https://x.example/a%20b?c=1&d=%C3%A9#e", Kind::Web, "https://x.example/a%20b?c=1&d=%C3%A9#e" },
+        { "http://x.example", Kind::Web, "http://x.example" },
+        { "ftp://files.example/pub/", Kind::Web, "ftp://files.example/pub/" },
+        { "mailto:a@x.example", Kind::Web, "mailto:a@x.example" },
+        { "a@x.example", Kind::Mail, "mailto:a@x.example" },
+        // Not a link a click may open: shown as text, never handed on.
+        { "x.example", Kind::Web, {} },
+        { "httpx://x.example", Kind::Web, {} },
+        { "javascript:alert(1)", Kind::Web, {} },
+        { "file:///etc/passwd", Kind::Web, {} },
+        { "data:text/html,x", Kind::Web, {} },
+        { "http://x.example/\"onmouseover=\"y", Kind::Web, {} },
+        { "http://", Kind::Web, {} },
+        { "mailto:", Kind::Web, {} },
     };
     for (const auto& c : cases) {
-        ElideHyperLabel label;
-        label.SetLink(c.url, kAnchor);
-        EXPECT_EQ(label.Link(), c.link) << c.url;
+        SCOPED_TRACE(c.link);
+        test::DesktopRecorder desktop;
+        test::LabelPage<ElideHyperLabel> page;
+        page.Item().setOpenExternalLinks(true);
+        page.Item().setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        page.Item().SetText("Link text", true);
+        page.Item().SetLink(c.link, kAnchor, c.kind);
+        page.Resize(500);
+        page.Item().adjustSize();
+
+        QTest::mouseClick(&page.Item(), Qt::LeftButton, Qt::NoModifier, QPoint(10, page.Item().height() / 2));
+
+        EXPECT_EQ(desktop.Opened(), c.opens.isEmpty() ? QStringList() : QStringList { c.opens });
+        EXPECT_EQ(page.Item().text().contains("<a "), !c.opens.isEmpty());
+        EXPECT_EQ(page.Item().Link(), c.link);
     }
 }
 
@@ -66,21 +92,20 @@ TEST(ElideHyperLabelTest, AnchorWrapsTheEscapedTextAndLink)
 {
     test::LabelPage<ElideHyperLabel> page;
     page.Item().SetText("<b>x</b>", true);
-    page.Item().SetLink("a.b/?q=\"x\" onmouseover=\"y\"&z", kAnchor);
+    page.Item().SetLink("http://a.b/?q='x'&z=y", kAnchor);
     page.Resize(500);
 
     EXPECT_EQ(page.Item().text(),
-        "<a href=\"http://a.b/?q=&quot;x&quot; onmouseover=&quot;y&quot;&amp;z\"  style=\"color: #1A75BC; "
+        "<a href=\"http://a.b/?q='x'&amp;z=y\"  style=\"color: #1A75BC; "
         "text-decoration: none;\"><span style=\"white-space:pre\">&lt;b&gt;x&lt;/b&gt;</span></a>");
-    EXPECT_EQ(ShownLink(page.Item().text()),
-        std::make_pair(QString("<b>x</b>"), QString("http://a.b/?q=\"x\" onmouseover=\"y\"&z")));
+    EXPECT_EQ(ShownLink(page.Item().text()), std::make_pair(QString("<b>x</b>"), QString("http://a.b/?q='x'&z=y")));
 }
 
 TEST(ElideHyperLabelTest, MarkingGoesInsideTheAnchor)
 {
     test::LabelPage<ElideHyperLabel> page;
     page.Item().SetText("Anna", true);
-    page.Item().SetLink("x.org", "<a href=\"%1\">");
+    page.Item().SetLink("http://x.org", "<a href=\"%1\">");
     page.Item().OnSearchTag("nn");
     page.Resize(500);
     EXPECT_EQ(page.Item().text(),
@@ -99,20 +124,35 @@ TEST(ElideHyperLabelTest, EmptyUrlLeavesPlainEscapedTextWithAMenu)
     EXPECT_EQ(page.Item().contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-TEST(ElideHyperLabelTest, MenuCopiesTheFullTextAndTheLink)
+TEST(ElideHyperLabelTest, MenuCopiesTheFullTextAndTheLinkAsHeld)
 {
-    test::LabelPage<ElideHyperLabel> page;
-    page.Item().SetText("Alexander", true);
-    page.Item().SetLink("alexander.example", kAnchor);
-    page.Resize(page.Item().fontMetrics().horizontalAdvance("Alexa"));
-    ASSERT_NE(ShownLink(page.Item().text()).first, "Alexander");
+    using Kind = ElideHyperLabel::LinkKind;
+    const struct {
+        const char* link;
+        Kind kind;
+    } cases[] = {
+        { "alexander.example", Kind::Web },
+        { "https://alexander.example/a%20b", Kind::Web },
+        { "httpx://alexander.example", Kind::Web },
+        { "alexander@example.org", Kind::Mail },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        // The text as held, with its invisible character, not as shown.
+        const QString text = QString::fromUtf8("Alex\u200Bander");
+        test::LabelPage<ElideHyperLabel> page;
+        page.Item().SetText(text, true);
+        page.Item().SetLink(c.link, kAnchor, c.kind);
+        page.Resize(page.Item().fontMetrics().horizontalAdvance("Alexa"));
+        ASSERT_TRUE(ShownLink(page.Item().text()).first.endsWith(QChar(0x2026)));
 
-    const std::unique_ptr<QMenu> menu = page.Item().CreateContextMenu();
-    ASSERT_EQ(ActionTexts(*menu), QStringList({ "Copy", "Copy Link Location" }));
-    menu->actions().at(0)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "Alexander");
-    menu->actions().at(1)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "http://alexander.example");
+        const std::unique_ptr<QMenu> menu = page.Item().CreateContextMenu();
+        ASSERT_EQ(ActionTexts(*menu), QStringList({ "Copy", "Copy Link Location" }));
+        menu->actions().at(0)->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+        menu->actions().at(1)->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.link);
+    }
 }
 
 TEST(ElideHyperLabelTest, MenuWithoutLinkOnlyCopies)
@@ -128,7 +168,7 @@ TEST(ElideHyperLabelTest, MenuTextsAreTranslatedInTheLabelsContext)
     LabelContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     ElideHyperLabel label;
-    label.SetLink("x.org", kAnchor);
+    label.SetLink("http://x.org", kAnchor);
     const QStringList texts = ActionTexts(*label.CreateContextMenu());
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(texts, QStringList({ "[Copy]", "[Copy Link Location]" }));

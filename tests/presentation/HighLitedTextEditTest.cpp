@@ -77,6 +77,51 @@ TEST(HighLitedTextEditTest, TextIsPlain)
     EXPECT_EQ(edit.toPlainText(), "<b>x</b>\n<img src=\"y\">");
 }
 
+TEST(HighLitedTextEditTest, InvisibleCharactersShowAsTheirCodesAndSearchFindsThem)
+{
+    HighLitedTextEdit edit;
+    edit.SetText(QString::fromUtf8("\u202Elive\r\nx\u2067y"));
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("\u27E8U+202E\u27E9live\nx\u27E8U+2067\u27E9y"));
+
+    // The codes have a look of their own; the rest has none.
+    QStringList codes;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush))
+                codes << fragment.fragment().text();
+            EXPECT_EQ(
+                format.hasProperty(QTextFormat::FontSizeAdjustment), format.hasProperty(QTextFormat::ForegroundBrush));
+        }
+    }
+    EXPECT_EQ(codes, QStringList({ QString::fromUtf8("\u27E8U+202E\u27E9"), QString::fromUtf8("\u27E8U+2067\u27E9") }));
+
+    edit.OnSearchTag(QString::fromUtf8("\u202El"));
+    edit.Update();
+    EXPECT_EQ(MarkedRanges(edit), Ranges({ { 0, 9 } }));
+    edit.OnSearchTag("iv");
+    edit.Update();
+    EXPECT_EQ(MarkedRanges(edit), Ranges({ { 9, 2 } }));
+}
+
+TEST(HighLitedTextEditTest, RightToLeftLinesKeepTheirDirectionAndStartAtTheLeft)
+{
+    HighLitedTextEdit edit;
+    edit.SetText(QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 123!\nAnna\n\u200F\u05E9"));
+    edit.resize(400, 120);
+    edit.show();
+    QCoreApplication::processEvents();
+
+    std::vector<Qt::LayoutDirection> directions;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        directions.push_back(block.blockFormat().layoutDirection());
+        // Each line's first character sits at the left edge of the box.
+        const QTextLine line = block.layout()->lineAt(0);
+        EXPECT_LT(line.naturalTextRect().left(), 8) << block.text().toStdString();
+    }
+    EXPECT_EQ(directions, std::vector<Qt::LayoutDirection>({ Qt::RightToLeft, Qt::LeftToRight, Qt::RightToLeft }));
+}
+
 TEST(HighLitedTextEditTest, OnlyALeftPressAloneClicks)
 {
     const struct {

@@ -221,18 +221,24 @@ TEST(UserInfoDetailWidgetTest, LongTextIsShownWhole)
 TEST(UserInfoDetailWidgetTest, DocumentTextNeverBecomesMarkup)
 {
     DetailWidget page;
-    page.AddRow("Name:", "<b>x</b>", "example.com/\" onclick=\"y", {}, true);
+    page.AddRow("Name:", "<b>x</b>", "https://example.com/?a=1&b='y'", {}, true);
+    // Not a URL: kept for copying, never an anchor.
+    page.AddRow("Link:", "<i>y</i>", "https://example.com/\" onclick=\"y", {}, false);
     page.resize(900, 600);
     page.show();
     QCoreApplication::processEvents();
 
     const auto labels = page.findChildren<pluginGui::ElideHyperLabel*>();
-    ASSERT_EQ(labels.size(), 1);
+    ASSERT_EQ(labels.size(), 2);
     const pluginGui::ElideHyperLabel* value = labels[0];
     EXPECT_EQ(value->property("font_bold").toString(), "true");
     EXPECT_EQ(QTextDocumentFragment::fromHtml(value->text()).toPlainText(), "<b>x</b>");
-    EXPECT_TRUE(value->text().contains("href=\"http://example.com/&quot; onclick=&quot;y\""))
-        << value->text().toStdString();
+    EXPECT_TRUE(value->text().contains("href=\"https://example.com/?a=1&amp;b='y'\"")) << value->text().toStdString();
+
+    const pluginGui::ElideHyperLabel* notALink = labels[1];
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(notALink->text()).toPlainText(), "<i>y</i>");
+    EXPECT_FALSE(notALink->text().contains("<a ")) << notALink->text().toStdString();
+    EXPECT_EQ(notALink->Link(), "https://example.com/\" onclick=\"y");
 }
 
 TEST(UserInfoDetailWidgetTest, CaptionsFollowTheInstalledCatalogue)
