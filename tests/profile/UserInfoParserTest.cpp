@@ -97,6 +97,9 @@ TEST_F(UserInfoParserTest, DataSize)
         { "<GoogleUserInfo><Name>x</Name></GoogleUserInfo>", 0 },
         { "<Other><Id>42</Id></Other>", 0 },
         { "<Wrapper><GoogleUserInfo><Id>7</Id></GoogleUserInfo></Wrapper>", 1 },
+        // The Id is the profile's own, not one of another structure.
+        { "<GoogleUserInfo><Image><Id>42</Id></Image></GoogleUserInfo>", 0 },
+        { "<GoogleUserInfo><Extra><Id>42</Id></Extra></GoogleUserInfo>", 1 },
         { "<GoogleUserInfo><Id>42</Id>", 0 },
         { "", 0 },
     };
