@@ -39,11 +39,13 @@ void UserInfoExport::AddPlacesLived(const std::vector<UserInfoView::Place>& plac
         AddRow(title, place.value, {}, {}, true);
 }
 
-void UserInfoExport::InsertImage(const std::vector<char>& avatar, int, const QString&, bool isDefault, QWidget*)
+void UserInfoExport::InsertImage(
+    const std::vector<char>& avatar, int, const QString&, const UserInfoView::Flag& isDefault, QWidget*)
 {
     if (!avatar.empty()) {
         WriteRow(GetPictureTitle(), [&] { m_table->WriteImage(kValueColumn, avatar.data(), avatar.size(), ".png"); });
-        AddRow(QString::fromStdString(GetDefaultAvatarTitle()), YesNo(isDefault), {}, {}, true);
+        if (isDefault.present)
+            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cannot save picture")), {},
             {}, true);

@@ -44,11 +44,13 @@ void UserInfoReportSaver::AddPlacesLived(const std::vector<UserInfoView::Place>&
     }
 }
 
-void UserInfoReportSaver::InsertImage(const std::vector<char>& avatar, int, const QString& id, bool isDefault, QWidget*)
+void UserInfoReportSaver::InsertImage(
+    const std::vector<char>& avatar, int, const QString& id, const UserInfoView::Flag& isDefault, QWidget*)
 {
     if (!avatar.empty()) {
         m_report->AddImage(GetPictureTitle(), avatar.data(), avatar.size(), FileExtension(id));
-        AddRow(QString::fromStdString(GetDefaultAvatarTitle()), YesNo(isDefault), {}, {}, true);
+        if (isDefault.present)
+            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cann't save picture")), {},
             {}, true);

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
+
+// Receives, for the journal, what a parse read other than the format says: a
+// value kept as written, a field found away from its place. The parser has
+// logged it already.
+using ParseWarningSink = std::function<void(const QString& message)>;
 
 // A category's parser, as the plug-in base sees it.
 class ICategoryParserBase {
@@ -10,6 +18,9 @@ public:
     virtual bool NeedsReparse() const = 0;
     // The number of items the category's data holds.
     virtual qint64 GetDataSize() const = 0;
+    // Where the parses report their warnings from now on. A parser that has
+    // none to report ignores it.
+    virtual void SetWarningSink(ParseWarningSink) { }
 };
 
 // A parser that fills a record of the given type.

@@ -250,6 +250,12 @@ void PlugInBase::AddBaseExceptionWarning(const std::string& fullText, const std:
         m_journal->WriteWarning(m_messagePrefix + QString::fromStdString(userText));
 }
 
+void PlugInBase::AddParseWarning(const QString& message)
+{
+    if (m_journal)
+        m_journal->WriteWarning(m_messagePrefix + message);
+}
+
 void PlugInBase::AddParserFailure(const cmn::BaseException& e)
 {
     // An empty database is worth a warning only.

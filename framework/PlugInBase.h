@@ -69,6 +69,8 @@ protected:
     void AddExceptionError(const QString& message, const std::exception& e);
     void AddBaseExceptionError(const std::string& fullText, const std::string& userText);
     void AddBaseExceptionWarning(const std::string& fullText, const std::string& userText);
+    // A warning of the parser, which has logged it: the journal entry only.
+    void AddParseWarning(const QString& message);
 
 private:
     void PerformParse();

@@ -117,6 +117,8 @@ void UserInfoPlugInBase::OnDataPathChanged(const QString& path)
         if (entry != m_parserRegistry->end())
             parser = entry->factory(manifest, 0);
     }
+    if (parser)
+        parser->SetWarningSink([this](const QString& message) { AddParseWarning(message); });
     m_parser = std::move(parser);
 }
 

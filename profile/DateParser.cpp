@@ -1,46 +1,54 @@
 #include "profile/DateParser.h"
 
-#include "logging/Log.h"
+#include <boost/date_time/gregorian/gregorian_types.hpp>
 
-#include <boost/date_time/gregorian/gregorian.hpp>
-
-#include <sstream>
+#include <stdexcept>
 
 namespace google::userinfo::details {
+namespace {
+
+constexpr char kShape[] = "dddd-dd-dd";
+constexpr std::size_t kLength = sizeof kShape - 1;
+
+bool HasDateShape(const std::string& text)
+{
+    if (text.size() != kLength)
+        return false;
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i])
+            return false;
+    }
+    return true;
+}
+
+unsigned short Digits(const std::string& text, std::size_t first, std::size_t count)
+{
+    unsigned short value = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        value = static_cast<unsigned short>(value * 10 + (text[i] - '0'));
+    return value;
+}
+
+}  // namespace
 
 const DateParser& DateParser::Instance()
 {
-    static const DateParser parser("%Y-%m-%d");
+    static const DateParser parser;
     return parser;
-}
-
-DateParser::DateParser(const std::string& format)
-    : m_locale(std::locale::classic(), new boost::gregorian::date_input_facet(format))
-{
 }
 
 boost::posix_time::ptime DateParser::Parse(const std::string& text) const
 {
-    // One stream for each thread, imbued once: making and imbuing a stream
-    // costs more than reading the date. Each read starts from a clean state.
-    thread_local std::istringstream stream;
-    if (stream.getloc() != m_locale)
-        stream.imbue(m_locale);
-    stream.clear();
-    stream.str(text);
-    boost::gregorian::date date;
+    if (!HasDateShape(text))
+        return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
     try {
-        stream >> date;
-    } catch (const std::exception&) {
-        // An impossible day or month: no date either.
-        stream.setstate(std::ios::failbit);
-    }
-    if (!stream || date.is_special()) {
-        LOG_AT(plog::warning, "google::userinfo::details::DateParser::Parse", __LINE__)
-            << "Date does not match the format %Y-%m-%d, left empty: " << text;
+        return boost::posix_time::ptime(
+            boost::gregorian::date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)));
+    } catch (const std::out_of_range&) {
+        // A year, month or day the calendar does not have.
         return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
     }
-    return boost::posix_time::ptime(date);
 }
 
 }  // namespace google::userinfo::details

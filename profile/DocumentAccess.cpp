@@ -29,16 +29,18 @@ const TiXmlElement* ElementFrom(const TiXmlNode* node)
 
 // Depth-first, pre-order walk over the elements from `first` on: first's
 // subtree, then its following siblings' subtrees, never above `boundary`
-// (first's parent). Climbs through parent pointers instead of recursing, so
-// any nesting depth is safe.
-template <typename Predicate>
-const TiXmlElement* FindFirst(const TiXmlElement* first, const TiXmlNode* boundary, Predicate matches)
+// (first's parent), and never into an element that `enters` refuses.
+// Climbs through parent pointers instead of recursing, so any nesting depth
+// is safe.
+template <typename Predicate, typename EnterTest>
+const TiXmlElement* FindFirst(const TiXmlElement* first, const TiXmlNode* boundary, Predicate matches, EnterTest enters)
 {
     const TiXmlElement* current = first;
     while (current) {
         if (matches(*current))
             return current;
-        if (const TiXmlElement* child = ElementFrom(current->FirstChild())) {
+        const TiXmlElement* child = enters(*current) ? ElementFrom(current->FirstChild()) : nullptr;
+        if (child) {
             current = child;
             continue;
         }
@@ -67,18 +69,31 @@ private:
     const std::string& m_name;
 };
 
+bool EnterEvery(const TiXmlElement&)
+{
+    return true;
+}
+
 }  // namespace
 
 const TiXmlElement* FindElement(const TiXmlDocument& document, const std::string& name)
 {
-    return FindFirst(ElementFrom(document.FirstChild()), &document, NameIs(name));
+    return FindFirst(ElementFrom(document.FirstChild()), &document, NameIs(name), EnterEvery);
 }
 
 const TiXmlElement* FindChildElement(const TiXmlElement* element, const std::string& name)
 {
     if (!element)
         return nullptr;
-    return FindFirst(ElementFrom(element->FirstChild()), element, NameIs(name));
+    return FindFirst(ElementFrom(element->FirstChild()), element, NameIs(name), EnterEvery);
+}
+
+const TiXmlElement* FindChildElementWithin(
+    const TiXmlElement* element, const std::string& name, bool (*enters)(const TiXmlElement&))
+{
+    if (!element)
+        return nullptr;
+    return FindFirst(ElementFrom(element->FirstChild()), element, NameIs(name), enters);
 }
 
 std::string GetElementText(const TiXmlElement* element)

@@ -18,6 +18,10 @@ const TiXmlElement* FindElement(const TiXmlDocument& document, const std::string
 // The first element of that name among the element's descendants, depth
 // first, or null. A null element gives null.
 const TiXmlElement* FindChildElement(const TiXmlElement* element, const std::string& name);
+// FindChildElement that looks inside a descendant only when `enters` accepts
+// it; a refused descendant can still be the match itself.
+const TiXmlElement* FindChildElementWithin(
+    const TiXmlElement* element, const std::string& name, bool (*enters)(const TiXmlElement&));
 // The element's text: its first child when that is text, otherwise empty.
 std::string GetElementText(const TiXmlElement* element);
 

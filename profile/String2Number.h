@@ -13,4 +13,8 @@ void String2Number(const std::string& text, std::int32_t& result);
 void String2Number(const std::string& text, std::int64_t& result);
 void String2Number(const std::string& text, std::uint64_t& result);
 
+// Whether the text is one decimal number that fits the type, white space
+// around it allowed and nothing else; the result is set only then. Never raises.
+bool IsWholeNumber(const std::string& text, std::int64_t& result);
+
 }  // namespace cmn::utils

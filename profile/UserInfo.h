@@ -52,6 +52,25 @@ template <typename String> struct UserPlaceTemplate {
 template <typename String> struct UserCounterTemplate {
     String label;
     std::int64_t count = 0;
+    // The count as written when it is not a number; count is then 0.
+    String text;
+};
+
+// A flag of the profile, written as a number in the document.
+template <typename String> struct UserFlagTemplate {
+    // Whether the document has the flag's element at all.
+    bool present = false;
+    bool value = false;
+    // The text as written when it is not a number; value is then false.
+    String text;
+};
+
+// A date of the profile as parsed: the calendar day when the document writes
+// exactly a valid YYYY-MM-DD; otherwise not-a-date-time, with the text as
+// written when the document has one.
+struct UserDate {
+    boost::posix_time::ptime value;
+    std::string text;
 };
 
 // -1: not given.
@@ -67,12 +86,13 @@ template <typename Time, typename String> struct UserInfoTemplate {
     using Organization = UserOrganizationTemplate<Time, String>;
     using Place = UserPlaceTemplate<String>;
     using Counter = UserCounterTemplate<String>;
+    using Flag = UserFlagTemplate<String>;
 
     String id;
     String displayName;
     String objectType;
     std::vector<char> avatar;
-    bool avatarIsDefault = false;
+    Flag avatarIsDefault;
     Time birthday;
     Email primaryEmail;
     std::vector<Link> socialProfiles;
@@ -92,14 +112,14 @@ template <typename Time, typename String> struct UserInfoTemplate {
     String aboutMe;
     String language;
     String braggingRights;
-    bool verified = false;
-    bool isPlusUser = false;
+    Flag verified;
+    Flag isPlusUser;
     std::vector<Counter> counters;
     UserAgeRange ageRange;
 };
 
 // As the parser reads it from the profile document.
-using UserInfo = UserInfoTemplate<boost::posix_time::ptime, std::string>;
+using UserInfo = UserInfoTemplate<UserDate, std::string>;
 // As views and exports show it.
 using UserInfoView = UserInfoTemplate<DateTimeView, QString>;
 

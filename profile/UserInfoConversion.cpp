@@ -13,6 +13,20 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A date the document does not write as a calendar date keeps its text.
+DateTimeView ConvertDate(const UserDate& date, const QString& dateFormat)
+{
+    DateTimeView view = ToDateTimeView(date.value, dateFormat, kTimeFormat);
+    if (date.value.is_special())
+        view.dateText = FromUtf8(date.text);
+    return view;
+}
+
+UserInfoView::Flag Convert(const UserInfo::Flag& flag)
+{
+    return { flag.present, flag.value, FromUtf8(flag.text) };
+}
+
 UserInfoView::Name Convert(const UserInfo::Name& name)
 {
     return { FromUtf8(name.formatted), FromUtf8(name.familyName), FromUtf8(name.givenName), FromUtf8(name.middleName),
@@ -34,8 +48,8 @@ UserInfoView::Organization Convert(const UserInfo::Organization& organization)
     // Organisations show the year alone.
     const QString yearFormat = QStringLiteral("yyyy");
     return { FromUtf8(organization.name), FromUtf8(organization.title), FromUtf8(organization.type),
-        ToDateTimeView(organization.startDate, yearFormat, kTimeFormat),
-        ToDateTimeView(organization.endDate, yearFormat, kTimeFormat), organization.primary };
+        ConvertDate(organization.startDate, yearFormat), ConvertDate(organization.endDate, yearFormat),
+        organization.primary };
 }
 
 UserInfoView::Place Convert(const UserInfo::Place& place)
@@ -45,7 +59,7 @@ UserInfoView::Place Convert(const UserInfo::Place& place)
 
 UserInfoView::Counter Convert(const UserInfo::Counter& counter)
 {
-    return { FromUtf8(counter.label), counter.count };
+    return { FromUtf8(counter.label), counter.count, FromUtf8(counter.text) };
 }
 
 template <typename Source, typename Target>
@@ -65,8 +79,8 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     view.displayName = FromUtf8(parsed.displayName);
     view.objectType = FromUtf8(parsed.objectType);
     view.avatar.swap(parsed.avatar);
-    view.avatarIsDefault = parsed.avatarIsDefault;
-    view.birthday = ToDateTimeView(parsed.birthday, QStringLiteral("yyyy-MM-dd"), kTimeFormat);
+    view.avatarIsDefault = Convert(parsed.avatarIsDefault);
+    view.birthday = ConvertDate(parsed.birthday, QStringLiteral("yyyy-MM-dd"));
     view.primaryEmail = Convert(parsed.primaryEmail);
     ConvertList(parsed.socialProfiles, view.socialProfiles);
     view.nickname = FromUtf8(parsed.nickname);
@@ -85,8 +99,8 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     view.aboutMe = FromUtf8(parsed.aboutMe);
     view.language = FromUtf8(parsed.language);
     view.braggingRights = FromUtf8(parsed.braggingRights);
-    view.verified = parsed.verified;
-    view.isPlusUser = parsed.isPlusUser;
+    view.verified = Convert(parsed.verified);
+    view.isPlusUser = Convert(parsed.isPlusUser);
     ConvertList(parsed.counters, view.counters);
     view.ageRange = parsed.ageRange;
 }

@@ -47,16 +47,18 @@ void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
     AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Occupation:"), r.occupation);
     AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Bragging rights:"), r.braggingRights);
     AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Tag line:"), r.tagline);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Verified account:"), YesNo(r.verified));
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Is G+ account:"), YesNo(r.isPlusUser));
+    AddFlagRow(QT_TRANSLATE_NOOP("cmn", "Verified account:"), r.verified);
+    AddFlagRow(QT_TRANSLATE_NOOP("cmn", "Is G+ account:"), r.isPlusUser);
     AddCounters(r.counters);
     AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Skills:"), r.skills);
     AddText(Tr(QT_TRANSLATE_NOOP("cmn", "About user:")), r.aboutMe);
 }
 
-QString UserInfoDetailBase::YesNo(bool value)
+QString UserInfoDetailBase::FlagText(const UserInfoView::Flag& flag)
 {
-    return value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
+    if (!flag.text.isEmpty())
+        return flag.text;
+    return flag.value ? Tr(QT_TRANSLATE_NOOP("cmn", "Yes")) : Tr(QT_TRANSLATE_NOOP("cmn", "No"));
 }
 
 bool UserInfoDetailBase::IsProfileLabel(const QString& label)
@@ -76,6 +78,12 @@ void UserInfoDetailBase::AddAgeRange(const QString& label, const UserAgeRange& a
 void UserInfoDetailBase::AddTranslatedRow(const char* label, const QString& value, const QString& link)
 {
     AddRow(Tr(label), value, link, {}, false);
+}
+
+void UserInfoDetailBase::AddFlagRow(const char* label, const UserInfoView::Flag& flag)
+{
+    if (flag.present)
+        AddTranslatedRow(label, FlagText(flag));
 }
 
 void UserInfoDetailBase::AddLeadingSpacer(bool listIsEmpty)
@@ -110,7 +118,8 @@ void UserInfoDetailBase::AddOrganizations(const std::vector<UserInfoView::Organi
 void UserInfoDetailBase::AddCounters(const std::vector<UserInfoView::Counter>& counters)
 {
     for (const auto& counter : counters)
-        AddRow(Tr(QT_TRANSLATE_NOOP("cmn", "%1:")).arg(counter.label), QString::number(counter.count), {}, {}, false);
+        AddRow(Tr(QT_TRANSLATE_NOOP("cmn", "%1:")).arg(counter.label),
+            counter.text.isEmpty() ? QString::number(counter.count) : counter.text, {}, {}, false);
 }
 
 std::string GetEmailsTitle()

@@ -25,8 +25,8 @@ public:
 protected:
     virtual void AddEmails(const std::vector<UserInfoView::Email>& emails) = 0;
     virtual void AddPlacesLived(const std::vector<UserInfoView::Place>& places) = 0;
-    virtual void InsertImage(
-        const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context)
+    virtual void InsertImage(const std::vector<char>& avatar, int size, const QString& id,
+        const UserInfoView::Flag& isDefault, QWidget* context)
         = 0;
     // A row "Between <min> and <max>", "unknown" standing for a missing bound.
     virtual void AddAgeRange(const QString& label, const UserAgeRange& ageRange);
@@ -38,14 +38,17 @@ protected:
     virtual void AddSpacer(int height, bool add) = 0;
     virtual bool IsLastRowSpacer() const = 0;
 
-    // "Yes" or "No", translated.
-    static QString YesNo(bool value);
+    // A flag's value as shown: "Yes" or "No", translated, or the text as the
+    // document writes it when that is not a number.
+    static QString FlagText(const UserInfoView::Flag& flag);
     // Whether the row holds the profile's address, which the exports write as a link.
     static bool IsProfileLabel(const QString& label);
 
 private:
     // A row whose label is translated here.
     void AddTranslatedRow(const char* label, const QString& value, const QString& link = {});
+    // A flag's row, only when the document has the flag.
+    void AddFlagRow(const char* label, const UserInfoView::Flag& flag);
     void AddLinks(const std::vector<UserInfoView::Link>& links, const QString& label);
     void AddOrganizations(const std::vector<UserInfoView::Organization>& organizations);
     void AddCounters(const std::vector<UserInfoView::Counter>& counters);

@@ -1,7 +1,6 @@
 #include "profile/UserInfoParseSteps.h"
 
 #include "logging/Log.h"
-#include "profile/DateParser.h"
 #include "profile/DocumentAccess.h"
 #include "profile/SocialLink.h"
 
@@ -10,64 +9,56 @@
 namespace google::userinfo::details {
 namespace {
 
-using cmn::xml::FindChildElement;
-using cmn::xml::ReadChildBool;
-using cmn::xml::ReadChildInt64;
-using cmn::xml::ReadChildText;
 using ::userinfo::UserInfo;
 
 // Calls the function for each child element of the named container, if any.
-template <typename Function> void ForEachEntry(const TiXmlElement& profile, const char* container, Function function)
+template <typename Function>
+void ForEachEntry(
+    const ProfileFieldReader& reader, const TiXmlElement& profile, const char* container, Function function)
 {
-    const TiXmlElement* list = FindChildElement(&profile, container);
+    const TiXmlElement* list = reader.Find(profile, container);
     if (!list)
         return;
     for (const TiXmlElement* entry = list->FirstChildElement(); entry; entry = entry->NextSiblingElement())
         function(*entry);
 }
 
-boost::posix_time::ptime ReadDate(const TiXmlElement& element, const char* name)
+void ExtractName(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    const std::string text = ReadChildText(&element, name, "");
-    return text.empty() ? boost::posix_time::ptime() : DateParser::Instance().Parse(text);
-}
-
-void ExtractName(const TiXmlElement& profile, UserInfo& record)
-{
-    const TiXmlElement* name = FindChildElement(&profile, "Name");
+    const TiXmlElement* name = reader.Find(profile, "Name");
     if (!name)
         return;
-    record.name.formatted = ReadChildText(name, "Formatted", "");
-    record.name.familyName = ReadChildText(name, "FamilyName", "");
-    record.name.givenName = ReadChildText(name, "GivenName", "");
-    record.name.middleName = ReadChildText(name, "MiddleName", "");
-    record.name.honorificPrefix = ReadChildText(name, "HonorificPrefix", "");
-    record.name.honorificSuffix = ReadChildText(name, "HonorificSuffix", "");
+    record.name.formatted = reader.ReadText(*name, "Formatted", "");
+    record.name.familyName = reader.ReadText(*name, "FamilyName", "");
+    record.name.givenName = reader.ReadText(*name, "GivenName", "");
+    record.name.middleName = reader.ReadText(*name, "MiddleName", "");
+    record.name.honorificPrefix = reader.ReadText(*name, "HonorificPrefix", "");
+    record.name.honorificSuffix = reader.ReadText(*name, "HonorificSuffix", "");
 }
 
-void ExtractUrls(const TiXmlElement& profile, UserInfo& record)
+void ExtractUrls(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     const std::string noName = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Name"));
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(profile, "Urls", [&](const TiXmlElement& entry) {
-        const TiXmlElement* type = FindChildElement(&entry, "Type");
+    ForEachEntry(reader, profile, "Urls", [&](const TiXmlElement& entry) {
+        const TiXmlElement* type = reader.Find(entry, "Type");
         if (!type)
             return;
-        UserInfo::Link link { ReadChildText(&entry, "Label", noName), cmn::xml::GetElementText(type),
-            ReadChildText(&entry, "Value", noValue) };
+        UserInfo::Link link { reader.ReadText(entry, "Label", noName), cmn::xml::GetElementText(type),
+            reader.ReadText(entry, "Value", noValue) };
         const bool social = link.type == "otherProfile" || ::userinfo::IsSocialLink(link.value);
         (social ? record.socialProfiles : record.links).push_back(std::move(link));
     });
 }
 
-void ExtractEmails(const TiXmlElement& profile, UserInfo& record)
+void ExtractEmails(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(profile, "Emails", [&](const TiXmlElement& entry) {
-        const TiXmlElement* type = FindChildElement(&entry, "Type");
+    ForEachEntry(reader, profile, "Emails", [&](const TiXmlElement& entry) {
+        const TiXmlElement* type = reader.Find(entry, "Type");
         if (!type)
             return;
-        UserInfo::Email email { cmn::xml::GetElementText(type), ReadChildText(&entry, "Value", noValue) };
+        UserInfo::Email email { cmn::xml::GetElementText(type), reader.ReadText(entry, "Value", noValue) };
         if (email.type == "account")
             record.primaryEmail = std::move(email);
         else
@@ -75,61 +66,67 @@ void ExtractEmails(const TiXmlElement& profile, UserInfo& record)
     });
 }
 
-void ExtractOrganizations(const TiXmlElement& profile, UserInfo& record)
+void ExtractOrganizations(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    ForEachEntry(profile, "Organizations", [&record](const TiXmlElement& entry) {
+    ForEachEntry(reader, profile, "Organizations", [&](const TiXmlElement& entry) {
         UserInfo::Organization organization;
-        organization.name = ReadChildText(&entry, "Name", "");
-        organization.title = ReadChildText(&entry, "Title", "");
-        organization.type = ReadChildText(&entry, "Type", "");
-        organization.startDate = ReadDate(entry, "StartDate");
-        organization.endDate = ReadDate(entry, "EndDate");
-        organization.primary = ReadChildBool(&entry, "Primary", false);
+        organization.name = reader.ReadText(entry, "Name", "");
+        organization.title = reader.ReadText(entry, "Title", "");
+        organization.type = reader.ReadText(entry, "Type", "");
+        organization.startDate = reader.ReadDate(entry, "StartDate");
+        organization.endDate = reader.ReadDate(entry, "EndDate");
+        organization.primary = reader.ReadFlag(entry, "Primary").value;
         record.organizations.push_back(std::move(organization));
     });
 }
 
-void ExtractPlacesLived(const TiXmlElement& profile, UserInfo& record)
+void ExtractPlacesLived(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(profile, "PlacesLived", [&](const TiXmlElement& entry) {
+    ForEachEntry(reader, profile, "PlacesLived", [&](const TiXmlElement& entry) {
         record.placesLived.push_back(
-            { ReadChildText(&entry, "Value", noValue), ReadChildBool(&entry, "Primary", false) });
+            { reader.ReadText(entry, "Value", noValue), reader.ReadFlag(entry, "Primary").value });
     });
 }
 
-void ExtractBoolAttributes(const TiXmlElement& profile, UserInfo& record)
+void ExtractBoolAttributes(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    record.isPlusUser = ReadChildBool(&profile, "IsPlusUser", false);
-    record.verified = ReadChildBool(&profile, "Verified", false);
+    record.isPlusUser = reader.ReadFlag(profile, "IsPlusUser");
+    record.verified = reader.ReadFlag(profile, "Verified");
 }
 
-void ExtractSocialCounters(const TiXmlElement& profile, UserInfo& record)
+void ExtractSocialCounters(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     const auto addCounter = [&](const char* element, const char* label) {
-        const std::int64_t count = ReadChildInt64(&profile, element, 0);
-        if (count > 0)
-            record.counters.push_back({ cmn::TrUtf8(label), count });
+        const ProfileFieldReader::Number count = reader.ReadNumber(profile, element);
+        if (!count.unconverted.empty())
+            record.counters.push_back({ cmn::TrUtf8(label), 0, count.unconverted });
+        else if (count.value.value_or(0) > 0)
+            record.counters.push_back({ cmn::TrUtf8(label), *count.value, {} });
     };
     addCounter("PlusOneCount", QT_TRANSLATE_NOOP("cmn", "Plus One (+1)"));
     addCounter("CircledByCount", QT_TRANSLATE_NOOP("cmn", "In Circles"));
 }
 
-void ExtractAgeRange(const TiXmlElement& profile, UserInfo& record)
+void ExtractAgeRange(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    const TiXmlElement* ageRange = FindChildElement(&profile, "AgeRange");
+    const TiXmlElement* ageRange = reader.Find(profile, "AgeRange");
     if (!ageRange)
         return;
-    record.ageRange.min = static_cast<std::int32_t>(ReadChildInt64(ageRange, "Min", -1));
-    record.ageRange.max = static_cast<std::int32_t>(ReadChildInt64(ageRange, "Max", -1));
+    // The low 32 bits of the number read.
+    const auto bound = [&](const char* name) {
+        return static_cast<std::int32_t>(reader.ReadNumber(*ageRange, name).value.value_or(-1));
+    };
+    record.ageRange.min = bound("Min");
+    record.ageRange.max = bound("Max");
 }
 
-void ExtractBirthday(const TiXmlElement& profile, UserInfo& record)
+void ExtractBirthday(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    record.birthday = ReadDate(profile, "Birthday");
+    record.birthday = reader.ReadDate(profile, "Birthday");
 }
 
-void ExtractGeneralAttributes(const TiXmlElement& profile, UserInfo& record)
+void ExtractGeneralAttributes(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     const std::pair<const char*, std::string UserInfo::*> attributes[] = {
         { "Id", &UserInfo::id },
@@ -148,7 +145,7 @@ void ExtractGeneralAttributes(const TiXmlElement& profile, UserInfo& record)
         { "BraggingRights", &UserInfo::braggingRights },
     };
     for (const auto& [element, field] : attributes)
-        record.*field = ReadChildText(&profile, element, "");
+        record.*field = reader.ReadText(profile, element, "");
 }
 
 // A name that stays inside its folder: no separator, not "." or "..".
@@ -177,10 +174,11 @@ const std::vector<ParseStep>& ParseSteps()
     return steps;
 }
 
-void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, UserInfo& record)
+void ExtractGeneralData(
+    const ParseStep& step, const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
     try {
-        step.second(profile, record);
+        step.second(reader, profile, record);
     } catch (const std::exception& e) {
         LOG_AT(plog::warning, "google::userinfo::details::ExtractGeneralData", __LINE__)
             << "Cannot parse " << step.first;
@@ -189,10 +187,13 @@ void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, User
     }
 }
 
-void ReadAvatarIsDefault(const TiXmlElement& profile, UserInfo& record)
+void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
 {
-    const TiXmlElement* image = FindChildElement(&profile, "Image");
-    record.avatarIsDefault = image && ReadChildInt64(image, "IsDefault", -1) > 0;
+    const TiXmlElement* image = reader.Find(profile, "Image");
+    if (!image)
+        return;
+    const ProfileFieldReader::Number isDefault = reader.ReadNumber(*image, "IsDefault");
+    record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted };
 }
 
 boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id)

@@ -2,6 +2,7 @@
 
 // The steps that read the profile document into the record.
 
+#include "profile/ProfileFieldReader.h"
 #include "profile/UserInfo.h"
 
 #include <boost/filesystem/path.hpp>
@@ -14,7 +15,8 @@
 
 namespace google::userinfo::details {
 
-using ParseStepFunction = void (*)(const TiXmlElement& profile, ::userinfo::UserInfo& record);
+using ParseStepFunction
+    = void (*)(const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
 // A step's name, used in log lines, and its function.
 using ParseStep = std::pair<std::string, ParseStepFunction>;
 
@@ -23,10 +25,11 @@ using ParseStep = std::pair<std::string, ParseStepFunction>;
 const std::vector<ParseStep>& ParseSteps();
 
 // Runs one step; a failure is logged with the step's name and raised again.
-void ExtractGeneralData(const ParseStep& step, const TiXmlElement& profile, ::userinfo::UserInfo& record);
+void ExtractGeneralData(
+    const ParseStep& step, const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
 
 // Whether the profile says its picture is the default one.
-void ReadAvatarIsDefault(const TiXmlElement& profile, ::userinfo::UserInfo& record);
+void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
 
 // The picture file of the profile with this Id: in the "Avatar" folder beside
 // the profile document. Empty for an Id that is not a plain file name, which

@@ -43,7 +43,7 @@ qint64 UserInfoParser::GetDataSize() const
     try {
         TiXmlDocument document;
         const TiXmlElement* profile = LoadProfile(GetDataPath(), document);
-        return profile && !cmn::xml::ReadChildText(profile, "Id", "").empty() ? 1 : 0;
+        return profile && !details::ProfileFieldReader().ReadText(*profile, "Id", "").empty() ? 1 : 0;
     } catch (const std::exception& e) {
         LOG_AT(plog::warning, "google::userinfo::UserInfoParser::GetDataSize", __LINE__) << e.what();
         return 0;
@@ -58,9 +58,10 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
         throw cmn::PlugInCommonException({ "google::userinfo::UserInfoParser::Parse", __LINE__ },
             QCoreApplication::translate("cmn", "UserInfo database is corrupted.").toStdString(), {});
     }
+    const details::ProfileFieldReader reader(GetWarningSink());
     for (const auto& step : details::ParseSteps())
-        details::ExtractGeneralData(step, *profile, record);
-    details::ReadAvatarIsDefault(*profile, record);
+        details::ExtractGeneralData(step, reader, *profile, record);
+    details::ReadAvatarIsDefault(reader, *profile, record);
     details::ReadAvatar(GetDataPath(), record);
 }
 

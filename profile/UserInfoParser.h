@@ -20,7 +20,8 @@ public:
     // 1 when the profile has an Id, otherwise 0. Never raises.
     qint64 GetDataSize() const override;
     // Fills a freshly constructed record; raises when the document cannot be
-    // read or a value cannot be converted.
+    // read or holds no profile. A value that does not convert is kept as
+    // written, with a warning, and the rest of the profile is read.
     void Parse(::userinfo::UserInfo& record) override;
 };
 

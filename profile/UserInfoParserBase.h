@@ -20,9 +20,14 @@ public:
     // A profile once parsed stays as it is.
     bool NeedsReparse() const override { return false; }
     const boost::filesystem::path& GetDataPath() const { return m_dataPath; }
+    void SetWarningSink(ParseWarningSink sink) override { m_warningSink = std::move(sink); }
+
+protected:
+    const ParseWarningSink& GetWarningSink() const { return m_warningSink; }
 
 private:
     boost::filesystem::path m_dataPath;
+    ParseWarningSink m_warningSink;
 };
 
 }  // namespace userinfo

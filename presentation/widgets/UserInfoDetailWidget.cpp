@@ -169,7 +169,7 @@ bool UserInfoDetailWidget::IsLastRowSpacer() const
 }
 
 void UserInfoDetailWidget::InsertImage(
-    const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context)
+    const std::vector<char>& avatar, int size, const QString& id, const UserInfoView::Flag& isDefault, QWidget* context)
 {
     QImage picture;
     const bool decoded = !avatar.empty()
@@ -177,8 +177,8 @@ void UserInfoDetailWidget::InsertImage(
     if (!decoded)
         picture = DefaultPicture();
     // Saving offers the profile's own picture only: never the placeholder.
-    auto* image
-        = new ImageWidget(scrollAreaWidgetUserInfo, &picture, id, true, size, size, decoded && !isDefault, context);
+    auto* image = new ImageWidget(
+        scrollAreaWidgetUserInfo, &picture, id, true, size, size, decoded && !isDefault.value, context);
     if (decoded)
         image->SetOriginal(QByteArray(avatar.data(), static_cast<int>(avatar.size())));
     image->SetDownloadFolder(m_downloadFolder);

@@ -30,8 +30,8 @@ public:
 protected:
     void AddEmails(const std::vector<UserInfoView::Email>& emails) override;
     void AddPlacesLived(const std::vector<UserInfoView::Place>& places) override;
-    void InsertImage(
-        const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context) override;
+    void InsertImage(const std::vector<char>& avatar, int size, const QString& id, const UserInfoView::Flag& isDefault,
+        QWidget* context) override;
     void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
         bool bold) override;
     void AddText(const QString& label, const QString& text) override;

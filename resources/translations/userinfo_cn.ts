@@ -543,6 +543,18 @@
         <source>%1: refusing to write inside the download folder %2</source>
         <translation>%1：拒绝写入下载文件夹 %2</translation>
     </message>
+    <message>
+        <source>%1 is not at its place in the profile; it was read from %2 (line %3).</source>
+        <translation>%1 不在个人资料中的应有位置；已从 %2 读取（第 %3 行）。</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not a number: &quot;%3&quot;</source>
+        <translation>%1（第 %2 行）不是数字：&quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: &quot;%3&quot;</source>
+        <translation>%1（第 %2 行）不是日历日期（YYYY-MM-DD），按原文显示：&quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

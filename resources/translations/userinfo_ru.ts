@@ -543,6 +543,18 @@
         <source>%1: refusing to write inside the download folder %2</source>
         <translation>%1: запись в папку загрузки %2 запрещена</translation>
     </message>
+    <message>
+        <source>%1 is not at its place in the profile; it was read from %2 (line %3).</source>
+        <translation>%1 находится не на своём месте в профиле; значение прочитано из %2 (строка %3).</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not a number: &quot;%3&quot;</source>
+        <translation>%1 (строка %2) не является числом: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: &quot;%3&quot;</source>
+        <translation>%1 (строка %2) не является календарной датой (ГГГГ-ММ-ДД) и показано как записано: &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

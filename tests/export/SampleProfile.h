@@ -38,7 +38,9 @@ inline userinfo::UserInfoView SampleProfile()
     record.occupation = "Cartographer";
     record.braggingRights = "Walked every marked trail";
     record.tagline = "Maps, mountains & marginalia";
-    record.verified = true;
+    record.avatarIsDefault = { true, false, {} };
+    record.verified = { true, true, {} };
+    record.isPlusUser = { true, false, {} };
     record.counters = { { "Plus One (+1)", 37 } };
     record.skills = "GIS, orienteering";
     record.aboutMe = "Map-maker by trade.\n\nWeekends: the trails above Bled.";

@@ -76,8 +76,6 @@ TEST(UserInfoExportTest, AProfileWithoutPictureSaysSoAndLogsAWarning)
     EXPECT_EQ(Export(UserInfoView()),
         Rows({
             { "Picture", "WriteText Value|Cannot save picture" },
-            { "Verified account:", "WriteText Value|No" },
-            { "Is G+ account:", "WriteText Value|No" },
         }));
     const auto records = log.RecordsOf(kInsertImage);
     ASSERT_EQ(records.size(), 1u);
@@ -86,21 +84,33 @@ TEST(UserInfoExportTest, AProfileWithoutPictureSaysSoAndLogsAWarning)
     EXPECT_EQ(records[0].message, "Cannot save picture");
 }
 
+// The default-avatar row is written only when the profile has the flag, with
+// its text as written when that is not a number.
 TEST(UserInfoExportTest, APictureIsAPngFollowedByWhetherItIsTheDefault)
 {
     test::LogCapture& log = test::LogCapture::Install();
-    for (const bool isDefault : { true, false }) {
+    const struct {
+        UserInfoView::Flag isDefault;
+        Rows afterPicture;
+    } cases[] = {
+        { { true, true, {} }, { { "Default avatar", "WriteText Value|Yes" } } },
+        { { true, false, {} }, { { "Default avatar", "WriteText Value|No" } } },
+        { { true, false, "no" }, { { "Default avatar", "WriteText Value|no" } } },
+        { {}, {} },
+    };
+    for (const auto& c : cases) {
         UserInfoView record;
         record.id = "photo.jpeg";
         record.avatar = test::SampleAvatar();
-        record.avatarIsDefault = isDefault;
+        record.avatarIsDefault = c.isDefault;
         test::RecordingTable table;
         userinfo::UserInfoExport(&table).Write(record);
         const Rows rows = table.Rows();
-        ASSERT_GE(rows.size(), 2u);
+        ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows[0], test::RecordingTable::Row("Picture", "WriteImage Value|6 bytes|.png"));
-        EXPECT_EQ(rows[1],
-            test::RecordingTable::Row("Default avatar", isDefault ? "WriteText Value|Yes" : "WriteText Value|No"));
+        Rows expected = c.afterPicture;
+        expected.push_back({ "ID:", "WriteText Value|photo.jpeg" });
+        EXPECT_EQ(Rows(rows.begin() + 1, rows.end()), expected);
         EXPECT_EQ(table.images, std::vector<std::string>({ std::string(record.avatar.data(), record.avatar.size()) }));
     }
     EXPECT_TRUE(log.RecordsOf(kInsertImage).empty());
@@ -119,8 +129,6 @@ TEST(UserInfoExportTest, EmptyAddressesAndPlacesAreLeftOut)
             { "E-mails", "WriteText Value|w@example.org" },
             { "Places lived", "WriteText Value|Ljubljana" },
             { "Places lived", "WriteText Value|Bled" },
-            { "Verified account:", "WriteText Value|No" },
-            { "Is G+ account:", "WriteText Value|No" },
         }));
 }
 
@@ -132,6 +140,8 @@ TEST(UserInfoExportTest, CaptionsAndAnswersAreTranslatedColumnsAndFormatAreNot)
     record.primaryEmail = { "account", "p@example.org" };
     record.placesLived = { { "Bled", false } };
     record.url = "https://p.example.org/1";
+    record.verified = { true, false, {} };
+    record.avatarIsDefault = { true, false, {} };
 
     test::RecordingTable table;
     userinfo::UserInfoExport(&table).Write(record);
@@ -142,7 +152,6 @@ TEST(UserInfoExportTest, CaptionsAndAnswersAreTranslatedColumnsAndFormatAreNot)
             { "PLACES LIVED", "WriteText Value|Bled" },
             { "PROFILE:", "WriteHyperlink Value|https://p.example.org/1|" },
             { "VERIFIED ACCOUNT:", "WriteText Value|NO" },
-            { "IS G+ ACCOUNT:", "WriteText Value|NO" },
         }));
     const auto records = log.RecordsOf(kInsertImage);
     ASSERT_EQ(records.size(), 1u);

@@ -61,8 +61,6 @@ TEST(UserInfoReportSaverTest, AProfileWithoutPictureSaysSoAndLogsAWarning)
     EXPECT_EQ(Save(UserInfoView()),
         Calls({
             "AddField Picture|Cann't save picture",
-            "AddField Verified account:|No",
-            "AddField Is G+ account:|No",
         }));
     const auto records = log.RecordsOf(kInsertImage);
     ASSERT_EQ(records.size(), 1u);
@@ -99,18 +97,29 @@ TEST(UserInfoReportSaverTest, APictureTakesTheExtensionOfItsName)
     }
 }
 
+// The default-avatar item is written only when the profile has the flag,
+// with its text as written when that is not a number.
 TEST(UserInfoReportSaverTest, APictureIsFollowedByWhetherItIsTheDefault)
 {
     test::LogCapture& log = test::LogCapture::Install();
-    for (const bool isDefault : { true, false }) {
+    const struct {
+        UserInfoView::Flag isDefault;
+        Calls afterPicture;
+    } cases[] = {
+        { { true, true, {} }, { "AddField Default avatar|Yes" } },
+        { { true, false, {} }, { "AddField Default avatar|No" } },
+        { { true, false, "no" }, { "AddField Default avatar|no" } },
+        { {}, {} },
+    };
+    for (const auto& c : cases) {
         UserInfoView record;
         record.avatar = test::SampleAvatar();
-        record.avatarIsDefault = isDefault;
+        record.avatarIsDefault = c.isDefault;
         test::RecordingReportWriter report;
         userinfo::UserInfoReportSaver(&report).Write(record);
-        ASSERT_GE(report.calls.size(), 2u);
+        ASSERT_FALSE(report.calls.empty());
         EXPECT_EQ(report.calls[0], "AddImage Picture|6 bytes|");
-        EXPECT_EQ(report.calls[1], isDefault ? "AddField Default avatar|Yes" : "AddField Default avatar|No");
+        EXPECT_EQ(Calls(report.calls.begin() + 1, report.calls.end()), c.afterPicture);
         EXPECT_EQ(report.images, Calls({ std::string(record.avatar.data(), record.avatar.size()) }));
     }
     EXPECT_TRUE(log.RecordsOf(kInsertImage).empty());
@@ -129,8 +138,6 @@ TEST(UserInfoReportSaverTest, EmptyAddressesAndPlacesAreLeftOut)
             "AddField E-mails|w@example.org",
             "AddField Places lived|Ljubljana",
             "AddField Places lived|Bled",
-            "AddField Verified account:|No",
-            "AddField Is G+ account:|No",
         }));
 }
 
@@ -142,6 +149,8 @@ TEST(UserInfoReportSaverTest, CaptionsAndAnswersAreTranslatedTheLogIsNot)
     record.primaryEmail = { "account", "p@example.org" };
     record.placesLived = { { "Bled", false } };
     record.url = "https://p.example.org/1";
+    record.verified = { true, false, {} };
+    record.avatarIsDefault = { true, false, {} };
     EXPECT_EQ(Save(record),
         Calls({
             "AddField PICTURE|CANN'T SAVE PICTURE",
@@ -149,7 +158,6 @@ TEST(UserInfoReportSaverTest, CaptionsAndAnswersAreTranslatedTheLogIsNot)
             "AddField PLACES LIVED|Bled",
             "AddHyperlink PROFILE:|https://p.example.org/1|",
             "AddField VERIFIED ACCOUNT:|NO",
-            "AddField IS G+ ACCOUNT:|NO",
         }));
     const auto records = log.RecordsOf(kInsertImage);
     ASSERT_EQ(records.size(), 1u);

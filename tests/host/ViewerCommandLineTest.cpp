@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace fs = boost::filesystem;
 
@@ -244,17 +244,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDownloadTest,
         BrokenDownload { "ProfileDoesNotParse",
             [](const ViewerCommandLineTest& t) { t.Replace("UserInfo/UserInfo.xml", "<GoogleUserInfo><Id>1</Id>"); },
             "UserInfo.xml: no readable profile in this document\n" },
-        BrokenDownload { "ANumberThatIsNotOne",
-            [](const ViewerCommandLineTest& t) {
-                const std::string profile = test::ReadFile(t.Download() / "UserInfo" / "UserInfo.xml");
-                t.Replace("UserInfo/UserInfo.xml",
-                    std::regex_replace(profile, std::regex("<PlusOneCount>37<"), "<PlusOneCount>lots<"));
-            },
-            "userinfo-viewer: [User Info]: Can't convert string to number\n" },
         BrokenDownload { "NoManifest",
             [](const ViewerCommandLineTest& t) { fs::remove(t.Download() / "Manifest" / "Manifest.xml"); },
             "Manifest.xml: no such manifest file\n" }),
     [](const ::testing::TestParamInfo<BrokenDownload>& info) { return std::string(info.param.name); });
+
+// A profile shaped as real ones are: fields away from their place or in
+// other structures, values that do not convert, dates that are not calendar
+// dates, flags that are missing. Every row shows what the document holds.
+TEST_F(ViewerCommandLineTest, ExportsTheProfileAsTheDocumentHoldsIt)
+{
+    std::string profile = test::ReadFile(Download() / "UserInfo" / "UserInfo.xml");
+    const std::pair<const char*, const char*> edits[] = {
+        { "<DisplayName>", "<Extra><DisplayName>Injected</DisplayName></Extra>\n  <DisplayName>" },
+        { "  <Url>https://plus.google.com/104857600123456789012</Url>\n", "" },
+        { "<Birthday>1985-07-14<", "<Birthday>0000-07-14<" },
+        { "  <IsPlusUser>1</IsPlusUser>\n", "" },
+        { "<Verified>0<", "<Verified>yes<" },
+        { "<PlusOneCount>37<", "<PlusOneCount> 37 <" },
+        { "<CircledByCount>152<", "<CircledByCount>12345678901234567890<" },
+        { "    <IsDefault>0</IsDefault>\n", "" },
+        { "<StartDate>2011-09-01<", "<StartDate>1985-07<" },
+    };
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = profile.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        profile.replace(at, std::string(from).size(), to);
+    }
+    Replace("UserInfo/UserInfo.xml", profile);
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> rows = test::Lines(test::ReadFile(OutFile("profile.tsv")));
+    const auto has = [&rows](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+    const auto hasKey = [&rows](const std::string& key) {
+        return std::any_of(rows.begin(), rows.end(), [&key](const std::string& row) { return row.rfind(key, 0) == 0; });
+    };
+    EXPECT_TRUE(has("Display name:\t\u00c9lodie Varga-Nov\u00e1k"));
+    EXPECT_FALSE(hasKey("Profile:"));
+    EXPECT_TRUE(has("Birthday:\t0000-07-14"));
+    EXPECT_TRUE(has("Organization start date:\t1985-07"));
+    EXPECT_TRUE(has("Organization start date:\t2005"));
+    EXPECT_TRUE(has("Verified account:\tyes"));
+    EXPECT_FALSE(hasKey("Is G+ account:"));
+    EXPECT_FALSE(hasKey("Default avatar"));
+    EXPECT_TRUE(has("Plus One (+1):\t37"));
+    EXPECT_TRUE(has("In Circles:\t12345678901234567890"));
+    EXPECT_EQ(rows.at(1), "Picture\t[image 2955 bytes .png]");
+    // The display name at its place wins over the one in the unknown wrapper, with no warning.
+    EXPECT_FALSE(Contains(result.err, "DisplayName")) << result.err;
+    for (const char* warning : { "userinfo-viewer: [User Info]: GoogleUserInfo/Verified (line 30) is not a number",
+             "userinfo-viewer: [User Info]: GoogleUserInfo/CircledByCount (line 32) is not a number",
+             "userinfo-viewer: [User Info]: GoogleUserInfo/Birthday (line 29) is not a calendar date",
+             "userinfo-viewer: [User Info]: GoogleUserInfo/Organizations/Organization/StartDate (line 84) is not a "
+             "calendar date" })
+        EXPECT_TRUE(Contains(result.err, warning)) << warning << "\n" << result.err;
+}
 
 TEST_F(ViewerCommandLineTest, AMissingAvatarLeavesTheRestOfTheProfile)
 {

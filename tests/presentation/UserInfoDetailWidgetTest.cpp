@@ -93,22 +93,24 @@ TEST(UserInfoDetailWidgetTest, RecordBecomesRowsInTheWalksOrder)
     record.placesLived = { { "Szeged", true } };
     record.url = "https://profiles.example.com/42";
     record.aboutMe = "Line one\nLine two";
+    record.isPlusUser = { true, false, "true" };
 
     DetailWidget page;
     page.Fill(&record, nullptr);
     EXPECT_EQ(Rows(*page.Form()),
         QStringList({ "Display name: = Anna Joanna", "ID: = 42", "E-mails: = anna@example.org; aj@example.com",
             "<space 22>", "Places lived: = Szeged", "<space 22>", "Profile: = https://profiles.example.com/42",
-            "Verified account: = No", "Is G+ account: = No", "About user: = Line one\nLine two" }));
+            "Is G+ account: = true", "About user: = Line one\nLine two" }));
     ASSERT_NE(Avatar(page), nullptr);
 }
 
-TEST(UserInfoDetailWidgetTest, EmptyRecordShowsTheDefaultPictureAndTheYesNoRows)
+// Flags the document does not hold get no row.
+TEST(UserInfoDetailWidgetTest, EmptyRecordShowsTheDefaultPictureAndNoRows)
 {
     const UserInfoView empty;
     DetailWidget page;
     page.Fill(&empty, nullptr);
-    EXPECT_EQ(Rows(*page.Form()), QStringList({ "Verified account: = No", "Is G+ account: = No" }));
+    EXPECT_EQ(Rows(*page.Form()), QStringList());
     ImageWidget* avatar = Avatar(page);
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->ImageRect(), QRect(0, 0, 220, 220));
@@ -133,7 +135,7 @@ TEST(UserInfoDetailWidgetTest, UndecodableAvatarShowsTheDefaultPictureWithoutSav
     for (const Case& c : cases) {
         UserInfoView record;
         record.avatar = c.bytes;
-        record.avatarIsDefault = c.isDefault;
+        record.avatarIsDefault = { c.isDefault, c.isDefault, {} };
         DetailWidget page;
         page.Fill(&record, nullptr);
         ImageWidget* avatar = Avatar(page);

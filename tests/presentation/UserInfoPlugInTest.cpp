@@ -91,6 +91,33 @@ TEST_F(UserInfoPlugInTest, ParsesTheSampleWithItsJournalEntries)
             "Info: [User Info]: UserInfo have been parsed successfully.", "Info: [User Info]: 1 records extracted." }));
 }
 
+// What the parser kept as written reaches the journal as warnings of the
+// parse, and the profile is parsed all the same.
+TEST_F(UserInfoPlugInTest, FieldsKeptAsWrittenAreJournalWarnings)
+{
+    const test::TempDir folder;
+    const QString manifest = CopySample(folder.Path() / "download", "Manifest.xml");
+    const fs::path profile = folder.Path() / "download" / "UserInfo" / "UserInfo.xml";
+    std::string text = test::ReadFile(profile);
+    text.replace(text.find("<Verified>0<"), 12, "<Verified>no<");
+    text.replace(text.find("<Birthday>1985-07-14<"), 21, "<Birthday>0000-07-14<");
+    folder.WriteFile("download/UserInfo/UserInfo.xml", text);
+    const test::LoadedJournal journal;
+    ASSERT_TRUE(journal.IsLoaded());
+
+    Parse(manifest);
+
+    EXPECT_EQ(plugIn.GetCategoryDataSize(), 1);
+    EXPECT_EQ(plugIn.GetUserInfo().verified.text, "no");
+    EXPECT_EQ(plugIn.GetUserInfo().birthday.dateText, "0000-07-14");
+    EXPECT_EQ(journal.NewEntryTexts(),
+        (std::vector<std::string> { "Info: [User Info]: Parsing User Info started.",
+            "Warning: [User Info]: GoogleUserInfo/Verified (line 31) is not a number: \"no\"",
+            "Warning: [User Info]: GoogleUserInfo/Birthday (line 29) is not a calendar date (YYYY-MM-DD) and is shown "
+            "as written: \"0000-07-14\"",
+            "Info: [User Info]: UserInfo have been parsed successfully.", "Info: [User Info]: 1 records extracted." }));
+}
+
 TEST_F(UserInfoPlugInTest, AnswersAsTheUserInfoCategory)
 {
     Parse(kSampleManifest);

@@ -18,9 +18,8 @@ using google::userinfo::details::DateParser;
 
 const ptime kNoDate(boost::posix_time::not_a_date_time);
 
-// The parser keeps a stream between reads: whatever one text leaves behind
-// (a failure, an exception for an impossible day, unread characters) must not
-// change how the next one reads.
+// Only an exact YYYY-MM-DD of a day the calendar has is a date, and what one
+// text does (a failure, an impossible day) never changes how the next reads.
 TEST(DateParserTest, EachTextReadsAsIfItWereTheFirst)
 {
     const struct {
@@ -38,6 +37,17 @@ TEST(DateParserTest, EachTextReadsAsIfItWereTheFirst)
         { "1999-01-02", ptime(date(1999, 1, 2)) },
         { "14.07.1985", kNoDate },
         { "2020-06-15", ptime(date(2020, 6, 15)) },
+        { "0000-07-14", kNoDate },
+        { "1985-7-4", kNoDate },
+        { "1985-02-29", kNoDate },
+        { "1399-12-31", kNoDate },
+        { "1400-01-01", ptime(date(1400, 1, 1)) },
+        { "9999-12-31", ptime(date(9999, 12, 31)) },
+        { "1985-07", kNoDate },
+        { "1985-07-14T10:00:00Z", kNoDate },
+        { "1985-07-14 ", kNoDate },
+        { "1985/07/14", kNoDate },
+        { "+985-07-14", kNoDate },
     };
     for (int round = 0; round < 2; ++round) {
         for (const auto& entry : sequence)

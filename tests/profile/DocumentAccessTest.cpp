@@ -157,6 +157,19 @@ TEST(FindElementTest, DeepNestingIsWalkedWithoutRecursion)
     EXPECT_EQ(exitCode, 0) << "-1: the search overflowed the stack; 1: it found the wrong elements";
 }
 
+TEST(FindElementTest, TheRestrictedSearchLooksOnlyInsideAcceptedElements)
+{
+    const auto enterUnlessSkipped = [](const TiXmlElement& element) { return element.ValueStr() != "skip"; };
+    const Document document("<a><skip><c>hidden</c></skip><w><v><c>wrapped</c></v></w><c>direct</c></a>");
+    EXPECT_EQ(GetElementText(FindChildElementWithin(document.Root(), "c", enterUnlessSkipped)), "wrapped");
+    EXPECT_EQ(GetElementText(FindChildElement(document.Root(), "c")), "hidden");
+    // A refused element may still be the match.
+    EXPECT_EQ(FindChildElementWithin(document.Root(), "skip", enterUnlessSkipped), document.Root()->FirstChildElement());
+    const Document onlyHidden("<a><skip><c>hidden</c></skip></a>");
+    EXPECT_EQ(FindChildElementWithin(onlyHidden.Root(), "c", enterUnlessSkipped), nullptr);
+    EXPECT_EQ(FindChildElementWithin(nullptr, "c", enterUnlessSkipped), nullptr);
+}
+
 TEST(GetElementTextTest, OnlyAFirstTextChildCounts)
 {
     const struct {

@@ -35,11 +35,12 @@ protected:
             line += " [" + place.value.toStdString() + (place.primary ? " primary" : "") + "]";
         Record(line, false);
     }
-    void InsertImage(
-        const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context) override
+    void InsertImage(const std::vector<char>& avatar, int size, const QString& id,
+        const userinfo::UserInfoView::Flag& isDefault, QWidget* context) override
     {
         Record("image " + std::to_string(avatar.size()) + " bytes, size " + std::to_string(size) + ", id "
-                + id.toStdString() + (isDefault ? ", default" : "") + (context ? ", context" : ""),
+                + id.toStdString() + (isDefault.present ? ", default " + FlagText(isDefault).toStdString() : "")
+                + (context ? ", context" : ""),
             false);
     }
     void AddRow(

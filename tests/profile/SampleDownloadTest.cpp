@@ -73,10 +73,10 @@ TEST(SampleDownloadTest, EveryFieldIsReadAsTheDocumentHoldsIt)
     EXPECT_EQ(r.aboutMe, "Map-maker by trade.\n\nWeekends: the trails above Bled,\nor the map archive in Ljubljana.");
     EXPECT_EQ(r.language, "sl");
     EXPECT_EQ(r.braggingRights, "Walked every marked trail of the Julian Alps");
-    EXPECT_EQ(r.birthday, ptime(date(1985, 7, 14)));
-    EXPECT_TRUE(r.isPlusUser);
-    EXPECT_FALSE(r.verified);
-    EXPECT_FALSE(r.avatarIsDefault);
+    EXPECT_EQ(r.birthday.value, ptime(date(1985, 7, 14)));
+    EXPECT_TRUE(r.isPlusUser.present && r.isPlusUser.value);
+    EXPECT_TRUE(r.verified.present && !r.verified.value);
+    EXPECT_TRUE(r.avatarIsDefault.present && !r.avatarIsDefault.value);
     EXPECT_EQ(r.ageRange.min, 21);
     EXPECT_EQ(r.ageRange.max, -1);
 
@@ -114,14 +114,14 @@ TEST(SampleDownloadTest, EveryFieldIsReadAsTheDocumentHoldsIt)
     EXPECT_EQ(r.organizations[0].name, "Geodetic Institute of Example");
     EXPECT_EQ(r.organizations[0].title, "Senior cartographer");
     EXPECT_EQ(r.organizations[0].type, "work");
-    EXPECT_EQ(r.organizations[0].startDate, ptime(date(2011, 9, 1)));
-    EXPECT_TRUE(r.organizations[0].endDate.is_not_a_date_time());
+    EXPECT_EQ(r.organizations[0].startDate.value, ptime(date(2011, 9, 1)));
+    EXPECT_TRUE(r.organizations[0].endDate.value.is_not_a_date_time());
     EXPECT_TRUE(r.organizations[0].primary);
     EXPECT_EQ(r.organizations[1].name, "University of Ljubljana");
     EXPECT_EQ(r.organizations[1].title, "MSc Geography");
     EXPECT_EQ(r.organizations[1].type, "school");
-    EXPECT_EQ(r.organizations[1].startDate, ptime(date(2005, 10, 1)));
-    EXPECT_EQ(r.organizations[1].endDate, ptime(date(2010, 6, 30)));
+    EXPECT_EQ(r.organizations[1].startDate.value, ptime(date(2005, 10, 1)));
+    EXPECT_EQ(r.organizations[1].endDate.value, ptime(date(2010, 6, 30)));
     EXPECT_FALSE(r.organizations[1].primary);
 
     ASSERT_EQ(r.placesLived.size(), 2u);
@@ -145,7 +145,7 @@ TEST(SampleDownloadTest, TheWalkShowsTheSampleInItsOrder)
     sink.Fill(&view, nullptr);
 
     const std::vector<std::string> expected = {
-        "image " + std::to_string(avatarSize) + " bytes, size 220, id " + kId,
+        "image " + std::to_string(avatarSize) + " bytes, size 220, id " + kId + ", default No",
         U8("row Display name: = \xC3\x89lodie Varga-Nov\xC3\xA1k"),
         U8("row First name: = \xC3\x89lodie"),
         U8("row Last name: = Varga-Nov\xC3\xA1k"),

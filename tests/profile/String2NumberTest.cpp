@@ -1,9 +1,11 @@
 #include "profile/String2Number.h"
 
 #include "common/SystemErrorException.h"
+#include "platform/SystemError.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +102,54 @@ TEST(String2NumberTest, UnsignedSixtyFourBit)
         { "+-7", false, 0 },
         { "-0", false, 0 },
     });
+}
+
+// The message tells what failed, whatever system error an earlier call left.
+TEST(String2NumberTest, TheMessageCarriesNoStaleSystemError)
+{
+    for (const int leftOver : { 0, EACCES, ENOENT }) {
+        errno = leftOver;
+        std::int64_t result = 0;
+        try {
+            String2Number("abc", result);
+            ADD_FAILURE() << "converted abc";
+        } catch (const cmn::SystemErrorException& e) {
+            EXPECT_EQ(e.GetErrorNumber(), platform::kErrorInvalidParameter) << leftOver;
+            EXPECT_EQ(e.GetFullMessage(),
+                "User message: Can't convert string to number. System error code: 0x57. System error message: The "
+                "parameter is incorrect.\r\n")
+                << leftOver;
+        }
+    }
+}
+
+TEST(String2NumberTest, AWholeNumberMayHaveWhiteSpaceAroundItAndNothingElse)
+{
+    const struct {
+        const char* text;
+        bool converts;
+        std::int64_t expected;
+    } cases[] = {
+        { "37", true, 37 },
+        { " 37 ", true, 37 },
+        { "\n\t 1\r\n  ", true, 1 },
+        { "-4", true, -4 },
+        { "+7", true, 7 },
+        { "9223372036854775807", true, INT64_MAX },
+        { "12345678901234567890", false, 0 },
+        { "1x", false, 0 },
+        { "1 2", false, 0 },
+        { "yes", false, 0 },
+        { "", false, 0 },
+        { "  ", false, 0 },
+        { "+-7", false, 0 },
+        { "0x10", false, 0 },
+    };
+    for (const auto& c : cases) {
+        std::int64_t result = 77;
+        EXPECT_EQ(cmn::utils::IsWholeNumber(c.text, result), c.converts) << '"' << c.text << '"';
+        EXPECT_EQ(result, c.converts ? c.expected : 77) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST(UserInfoConversionTest, AFreshRecordHasNoAgeRangeAndNoFlags)
     const UserInfo record;
     EXPECT_EQ(record.ageRange.min, -1);
     EXPECT_EQ(record.ageRange.max, -1);
-    EXPECT_FALSE(record.avatarIsDefault);
-    EXPECT_FALSE(record.verified);
-    EXPECT_FALSE(record.isPlusUser);
-    EXPECT_TRUE(record.birthday.is_not_a_date_time());
+    for (const UserInfo::Flag* flag : { &record.avatarIsDefault, &record.verified, &record.isPlusUser })
+        EXPECT_TRUE(!flag->present && !flag->value && flag->text.empty());
+    EXPECT_TRUE(record.birthday.value.is_not_a_date_time());
+    EXPECT_TRUE(record.birthday.text.empty());
 }
 
 TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
@@ -33,8 +33,8 @@ TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
     parsed.displayName = "\xC3\x89lodie ";
     parsed.objectType = "person";
     parsed.avatar = { 'P', 'N', 'G' };
-    parsed.avatarIsDefault = true;
-    parsed.birthday = ptime(date(1985, 7, 14));
+    parsed.avatarIsDefault = { true, true, {} };
+    parsed.birthday = { ptime(date(1985, 7, 14)), {} };
     parsed.primaryEmail = { "account", "a@example.org" };
     parsed.socialProfiles = { { "Facebook", "other", "https://facebook.com/x" } };
     parsed.nickname = "\xD0\xAD\xD0\xBB\xD0\xBB\xD0\xB8";
@@ -46,23 +46,24 @@ TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
     parsed.tagline = "t";
     parsed.relationshipStatus = "r";
     parsed.domain = "d";
-    parsed.organizations = { { "Org", "Title", "work", ptime(date(2011, 9, 1)), ptime(), true } };
+    parsed.organizations = { { "Org", "Title", "work", { ptime(date(2011, 9, 1)), {} }, {}, true },
+        { "Later", "", "", { ptime(), "2019-7" }, { ptime(), "0000-07-14" }, false } };
     parsed.placesLived = { { "Szeged", true } };
     parsed.occupation = "o";
     parsed.skills = "s";
     parsed.aboutMe = "line one\n\nline three";
     parsed.language = "sl";
     parsed.braggingRights = "b";
-    parsed.verified = true;
-    parsed.isPlusUser = true;
-    parsed.counters = { { "In Circles", 5 } };
+    parsed.verified = { true, false, "yes" };
+    parsed.isPlusUser = { true, true, {} };
+    parsed.counters = { { "In Circles", 5, {} }, { "Plus One (+1)", 0, "lots" } };
     parsed.ageRange = { 21, 30 };
 
     // A view that held an earlier profile keeps nothing of it.
     UserInfoView view;
     view.emails = { { "old", "old@example.org" } };
     view.avatar = { 'o', 'l', 'd' };
-    view.counters = { { "old", 1 } };
+    view.counters = { { "old", 1, {} } };
     userinfo::ConvertToView(parsed, view);
 
     EXPECT_EQ(view.id, "42");
@@ -70,11 +71,11 @@ TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
     EXPECT_EQ(view.objectType, "person");
     EXPECT_EQ(view.avatar, std::vector<char>({ 'P', 'N', 'G' }));
     EXPECT_EQ(parsed.avatar, std::vector<char>({ 'o', 'l', 'd' }));
-    EXPECT_TRUE(view.avatarIsDefault);
+    EXPECT_TRUE(view.avatarIsDefault.present && view.avatarIsDefault.value && view.avatarIsDefault.text.isEmpty());
     EXPECT_EQ(view.birthday.dateText, "1985-07-14");
     EXPECT_EQ(view.birthday.timeText, "00:00:00");
-    EXPECT_EQ(view.birthday.value, parsed.birthday);
-    EXPECT_EQ(view.birthday.adjustedValue, parsed.birthday);
+    EXPECT_EQ(view.birthday.value, parsed.birthday.value);
+    EXPECT_EQ(view.birthday.adjustedValue, parsed.birthday.value);
     EXPECT_TRUE(view.birthday.zoneText.isEmpty());
     EXPECT_EQ(view.primaryEmail.type, "account");
     EXPECT_EQ(view.primaryEmail.value, "a@example.org");
@@ -99,13 +100,17 @@ TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
     EXPECT_EQ(view.tagline, "t");
     EXPECT_EQ(view.relationshipStatus, "r");
     EXPECT_EQ(view.domain, "d");
-    ASSERT_EQ(view.organizations.size(), 1u);
+    ASSERT_EQ(view.organizations.size(), 2u);
     EXPECT_EQ(view.organizations[0].name, "Org");
     EXPECT_EQ(view.organizations[0].title, "Title");
     EXPECT_EQ(view.organizations[0].type, "work");
     EXPECT_EQ(view.organizations[0].startDate.dateText, "2011");
     EXPECT_TRUE(view.organizations[0].endDate.dateText.isEmpty());
     EXPECT_TRUE(view.organizations[0].primary);
+    // Dates that are not calendar dates keep their texts, and no time.
+    EXPECT_EQ(view.organizations[1].startDate.dateText, "2019-7");
+    EXPECT_EQ(view.organizations[1].endDate.dateText, "0000-07-14");
+    EXPECT_TRUE(view.organizations[1].endDate.timeText.isEmpty());
     ASSERT_EQ(view.placesLived.size(), 1u);
     EXPECT_EQ(view.placesLived[0].value, "Szeged");
     EXPECT_TRUE(view.placesLived[0].primary);
@@ -114,11 +119,13 @@ TEST(UserInfoConversionTest, TheViewMirrorsEveryField)
     EXPECT_EQ(view.aboutMe, "line one\n\nline three");
     EXPECT_EQ(view.language, "sl");
     EXPECT_EQ(view.braggingRights, "b");
-    EXPECT_TRUE(view.verified);
-    EXPECT_TRUE(view.isPlusUser);
-    ASSERT_EQ(view.counters.size(), 1u);
+    EXPECT_TRUE(view.verified.present && !view.verified.value);
+    EXPECT_EQ(view.verified.text, "yes");
+    EXPECT_TRUE(view.isPlusUser.present && view.isPlusUser.value && view.isPlusUser.text.isEmpty());
+    ASSERT_EQ(view.counters.size(), 2u);
     EXPECT_EQ(view.counters[0].label, "In Circles");
     EXPECT_EQ(view.counters[0].count, 5);
+    EXPECT_EQ(view.counters[1].text, "lots");
     EXPECT_EQ(view.ageRange.min, 21);
     EXPECT_EQ(view.ageRange.max, 30);
 }

@@ -36,8 +36,6 @@ const Calls kEmptyWalk = {
     "row Occupation: = ",
     "row Bragging rights: = ",
     "row Tag line: = ",
-    "row Verified account: = No",
-    "row Is G+ account: = No",
     "row Skills: = ",
     "text About user: = ",
 };
@@ -158,14 +156,35 @@ TEST(UserInfoDetailBaseTest, CountersProfileLinkAndFlags)
 {
     UserInfoView record;
     record.url = "https://plus.google.com/1";
-    record.verified = true;
-    record.counters = { { "Plus One (+1)", 3 }, { "In Circles", 5 } };
+    record.verified = { true, true, {} };
+    record.isPlusUser = { true, false, {} };
+    record.counters = { { "Plus One (+1)", 3, {} }, { "In Circles", 5, {} } };
     const Calls calls = Walk(&record);
     EXPECT_EQ(Slice(calls, "row Profile:", "row Profile:"),
         Calls({ "row Profile: = https://plus.google.com/1 -> https://plus.google.com/1" }));
     EXPECT_EQ(Slice(calls, "row Verified", "row Skills:"),
         Calls({ "row Verified account: = Yes", "row Is G+ account: = No", "row Plus One (+1): = 3",
             "row In Circles: = 5", "row Skills: = " }));
+}
+
+// A flag's row is there only when the document has the flag; a flag or
+// count that is no number shows its text as written.
+TEST(UserInfoDetailBaseTest, FlagsAndCountsAsTheDocumentWritesThem)
+{
+    UserInfoView record;
+    record.isPlusUser = { true, false, "true" };
+    record.avatarIsDefault = { true, false, "no" };
+    record.counters = { { "Plus One (+1)", 0, "12345678901234567890" } };
+    const Calls calls = Walk(&record);
+    EXPECT_EQ(calls.front(), "image 0 bytes, size 220, id , default no");
+    EXPECT_EQ(Slice(calls, "row Tag line:", "row Skills:"),
+        Calls({ "row Tag line: = ", "row Is G+ account: = true", "row Plus One (+1): = 12345678901234567890",
+            "row Skills: = " }));
+
+    record.verified = { true, false, {} };
+    record.isPlusUser = {};
+    EXPECT_EQ(Slice(Walk(&record), "row Tag line:", "row Plus One"),
+        Calls({ "row Tag line: = ", "row Verified account: = No", "row Plus One (+1): = 12345678901234567890" }));
 }
 
 TEST(UserInfoDetailBaseTest, AgeRangeNamesMissingBoundsUnknown)

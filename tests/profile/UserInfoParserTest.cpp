@@ -33,9 +33,11 @@ protected:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GoogleUserInfo>" + body + "</GoogleUserInfo>\n");
     }
 
-    UserInfo Parse(const std::string& body) const
+    // Parses the body; the journal's warnings are collected in m_warnings.
+    UserInfo Parse(const std::string& body)
     {
         UserInfoParser parser(WriteProfile(body));
+        parser.SetWarningSink([this](const QString& message) { m_warnings.push_back(message.toStdString()); });
         UserInfo record;
         parser.Parse(record);
         return record;
@@ -53,7 +55,10 @@ protected:
 
     test::TempDir m_dir;
     test::LogCapture& m_log = test::LogCapture::Install();
+    std::vector<std::string> m_warnings;
 };
+
+constexpr char kFieldWarnings[] = "google::userinfo::details::ProfileFieldReader::Warn";
 
 TEST_F(UserInfoParserTest, AProfileWithOnlyAnId)
 {
@@ -74,8 +79,9 @@ TEST_F(UserInfoParserTest, AProfileWithOnlyAnId)
     EXPECT_TRUE(record.emails.empty() && record.links.empty() && record.socialProfiles.empty()
         && record.organizations.empty() && record.placesLived.empty() && record.counters.empty());
     EXPECT_TRUE(record.avatar.empty());
-    EXPECT_FALSE(record.avatarIsDefault);
-    EXPECT_TRUE(record.birthday.is_not_a_date_time());
+    for (const UserInfo::Flag* flag : { &record.avatarIsDefault, &record.verified, &record.isPlusUser })
+        EXPECT_FALSE(flag->present);
+    EXPECT_TRUE(record.birthday.value.is_not_a_date_time());
     EXPECT_EQ(record.ageRange.min, -1);
     EXPECT_EQ(record.ageRange.max, -1);
 }
@@ -91,6 +97,9 @@ TEST_F(UserInfoParserTest, DataSize)
         { "<GoogleUserInfo><Name>x</Name></GoogleUserInfo>", 0 },
         { "<Other><Id>42</Id></Other>", 0 },
         { "<Wrapper><GoogleUserInfo><Id>7</Id></GoogleUserInfo></Wrapper>", 1 },
+        // The Id is the profile's own, not one of another structure.
+        { "<GoogleUserInfo><Image><Id>42</Id></Image></GoogleUserInfo>", 0 },
+        { "<GoogleUserInfo><Extra><Id>42</Id></Extra></GoogleUserInfo>", 1 },
         { "<GoogleUserInfo><Id>42</Id>", 0 },
         { "", 0 },
     };
@@ -194,8 +203,8 @@ TEST_F(UserInfoParserTest, OrganizationsPlacesCountersAndAgeRange)
     EXPECT_EQ(record.organizations[0].name, "Lab");
     EXPECT_EQ(record.organizations[0].title, "Head");
     EXPECT_EQ(record.organizations[0].type, "work");
-    EXPECT_EQ(record.organizations[0].startDate, ptime(date(2011, 9, 1)));
-    EXPECT_TRUE(record.organizations[0].endDate.is_not_a_date_time());
+    EXPECT_EQ(record.organizations[0].startDate.value, ptime(date(2011, 9, 1)));
+    EXPECT_TRUE(record.organizations[0].endDate.value.is_not_a_date_time());
     EXPECT_TRUE(record.organizations[0].primary);
     EXPECT_TRUE(record.organizations[1].name.empty());
     EXPECT_FALSE(record.organizations[1].primary);
@@ -219,75 +228,189 @@ TEST_F(UserInfoParserTest, WhiteSpaceIsKeptAsWritten)
     EXPECT_EQ(record.aboutMe, "First line.\n\n  Third line, indented.");
 }
 
-TEST_F(UserInfoParserTest, ANumberOnAnIndentedLineIsNotANumber)
+TEST_F(UserInfoParserTest, WhiteSpaceAroundANumberIsFormatting)
 {
     UserInfoParser parser(kFixtures / "indented-number.xml");
     UserInfo record;
-    try {
-        parser.Parse(record);
-        FAIL() << "parsed an indented number";
-    } catch (const cmn::SystemErrorException& e) {
-        EXPECT_EQ(e.GetUserMessage(), "Can't convert string to number");
-    }
-    EXPECT_EQ(Logged(kStepRunner, plog::warning), std::vector<std::string>({ "Cannot parse user bool attributes" }));
+    parser.Parse(record);
+    EXPECT_TRUE(record.verified.present && record.verified.value && record.verified.text.empty());
+    const UserInfo spaced = Parse("<PlusOneCount> 37 </PlusOneCount><AgeRange><Min>\t21\n</Min></AgeRange>"
+                                  "<Image><IsDefault> 1</IsDefault></Image>"
+                                  "<PlacesLived><P><Primary>1 </Primary></P></PlacesLived>");
+    ASSERT_EQ(spaced.counters.size(), 1u);
+    EXPECT_EQ(spaced.counters[0].count, 37);
+    EXPECT_TRUE(spaced.counters[0].text.empty());
+    EXPECT_EQ(spaced.ageRange.min, 21);
+    EXPECT_TRUE(spaced.avatarIsDefault.value);
+    EXPECT_TRUE(spaced.placesLived.at(0).primary);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(m_log.RecordsOf(kFieldWarnings).empty());
 }
 
-TEST_F(UserInfoParserTest, ANumberThatIsNotOneEndsTheParseNamingTheStep)
+// A value that is no number is kept as written where a row shows it; the
+// rest of the profile stays, and the log and the journal name the element,
+// its line and its text.
+TEST_F(UserInfoParserTest, ANumberThatIsNotOneKeepsTheProfile)
 {
     const struct {
         const char* body;
-        const char* step;
+        const char* element;
+        const char* text;
+        // What the record holds for the element; the text as written where a row shows it.
+        std::string (*held)(const UserInfo&);
     } cases[] = {
-        { "<Verified>yes</Verified>", "user bool attributes" },
-        { "<PlusOneCount> 3</PlusOneCount>", "user social counters" },
-        { "<AgeRange><Min>x</Min></AgeRange>", "user age range" },
-        { "<Organizations><O><Primary>true</Primary></O></Organizations>", "user organizqations and companies" },
-        { "<PlacesLived><P><Primary>-</Primary></P></PlacesLived>", "user places and residencies" },
+        { "<IsPlusUser>true</IsPlusUser>", "GoogleUserInfo/IsPlusUser", "true",
+            [](const UserInfo& r) { return r.isPlusUser.present && !r.isPlusUser.value ? r.isPlusUser.text : "?"; } },
+        { "<Verified>yes</Verified>", "GoogleUserInfo/Verified", "yes",
+            [](const UserInfo& r) { return r.verified.present && !r.verified.value ? r.verified.text : "?"; } },
+        { "<Verified>1x</Verified>", "GoogleUserInfo/Verified", "1x",
+            [](const UserInfo& r) { return r.verified.text; } },
+        { "<PlusOneCount>12345678901234567890</PlusOneCount>", "GoogleUserInfo/PlusOneCount", "12345678901234567890",
+            [](const UserInfo& r) {
+                return r.counters.size() == 1 && r.counters[0].label == "Plus One (+1)" ? r.counters[0].text : "?";
+            } },
+        { "<CircledByCount>lots</CircledByCount>", "GoogleUserInfo/CircledByCount", "lots",
+            [](const UserInfo& r) {
+                return r.counters.size() == 1 && r.counters[0].label == "In Circles" ? r.counters[0].text : "?";
+            } },
+        { "<Image><IsDefault>no</IsDefault></Image>", "GoogleUserInfo/Image/IsDefault", "no",
+            [](const UserInfo& r) { return r.avatarIsDefault.present ? r.avatarIsDefault.text : "?"; } },
+        // Shown by no row: the value stays as if it were missing.
+        { "<AgeRange><Min>x</Min><Max>30</Max></AgeRange>", "GoogleUserInfo/AgeRange/Min", "x",
+            [](const UserInfo& r) { return std::to_string(r.ageRange.min) + " " + std::to_string(r.ageRange.max); } },
+        { "<Organizations><O><Name>Lab</Name><Primary>true</Primary></O></Organizations>",
+            "GoogleUserInfo/Organizations/O/Primary", "true",
+            [](const UserInfo& r) {
+                return r.organizations.at(0).name + (r.organizations[0].primary ? " primary" : "");
+            } },
+        { "<PlacesLived><P><Primary>-</Primary><Value>Bled</Value></P></PlacesLived>",
+            "GoogleUserInfo/PlacesLived/P/Primary", "-",
+            [](const UserInfo& r) {
+                return r.placesLived.at(0).value + (r.placesLived[0].primary ? " primary" : "");
+            } },
     };
-    for (const auto& c : cases) {
+    const std::string expectedHeld[]
+        = { "true", "yes", "1x", "12345678901234567890", "lots", "no", "-1 30", "Lab", "Bled" };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
         m_log.Clear();
-        UserInfoParser parser(WriteProfile(std::string("<Id>1</Id>") + c.body));
-        UserInfo record;
-        try {
-            parser.Parse(record);
-            ADD_FAILURE() << "parsed " << c.body;
-        } catch (const cmn::SystemErrorException& e) {
-            EXPECT_EQ(e.GetUserMessage(), "Can't convert string to number") << c.body;
-        }
-        EXPECT_EQ(
-            Logged(kStepRunner, plog::warning), std::vector<std::string>({ std::string("Cannot parse ") + c.step }))
-            << c.body;
-        EXPECT_EQ(Logged(kStepRunner, plog::error), std::vector<std::string>({ "Can't convert string to number" }))
-            << c.body;
+        m_warnings.clear();
+        const UserInfo record = Parse(std::string("<Id>1</Id>\n<Gender>x</Gender>\n") + c.body);
+        EXPECT_EQ(record.id, "1") << c.body;
+        EXPECT_EQ(record.gender, "x") << c.body;
+        EXPECT_EQ(c.held(record), expectedHeld[i]) << c.body;
+        const std::string expected = std::string(c.element) + " (line 4) is not a number: \"" + c.text + "\"";
+        EXPECT_EQ(m_warnings, std::vector<std::string>({ expected })) << c.body;
+        EXPECT_EQ(Logged(kFieldWarnings, plog::warning), std::vector<std::string>({ expected })) << c.body;
+        EXPECT_TRUE(m_log.RecordsOf(kStepRunner).empty()) << c.body;
     }
 }
 
-TEST_F(UserInfoParserTest, ABadDefaultFlagEndsTheParseAfterTheSteps)
+TEST_F(UserInfoParserTest, FlagsAreKnownPresentOrAbsent)
 {
-    UserInfoParser parser(WriteProfile("<Id>1</Id><Image><IsDefault>no</IsDefault></Image>"));
-    UserInfo record;
-    EXPECT_THROW(parser.Parse(record), cmn::SystemErrorException);
-    EXPECT_EQ(record.id, "1");
-    EXPECT_TRUE(m_log.RecordsOf(kStepRunner).empty());
+    const struct {
+        const char* body;
+        bool present, value;
+    } cases[] = {
+        { "", false, false },
+        { "<Verified/>", true, false },
+        { "<Verified>0</Verified>", true, false },
+        { "<Verified>7</Verified>", true, true },
+        { "<Verified>-1</Verified>", true, true },
+        { "<Wrapper><Other><Verified>1</Verified></Other></Wrapper>", true, true },
+        { "<Image><Verified>1</Verified></Image>", false, false },
+    };
+    for (const auto& c : cases) {
+        const UserInfo record = Parse(c.body);
+        EXPECT_EQ(record.verified.present, c.present) << c.body;
+        EXPECT_EQ(record.verified.value, c.value) << c.body;
+        EXPECT_FALSE(record.isPlusUser.present) << c.body;
+    }
 }
 
 TEST_F(UserInfoParserTest, DefaultAvatarFlag)
 {
     const struct {
         const char* body;
-        bool isDefault;
+        bool present, isDefault;
     } cases[] = {
-        { "", false },
-        { "<Image/>", false },
-        { "<Image><IsDefault>0</IsDefault></Image>", false },
-        { "<Image><IsDefault>1</IsDefault></Image>", true },
-        { "<Image><IsDefault>-4</IsDefault></Image>", false },
+        { "", false, false },
+        { "<Image/>", false, false },
+        { "<Image><Url>https://example.org/a.png</Url></Image>", false, false },
+        { "<Image><IsDefault></IsDefault></Image>", true, false },
+        { "<Image><IsDefault>0</IsDefault></Image>", true, false },
+        { "<Image><IsDefault>1</IsDefault></Image>", true, true },
+        { "<Image><IsDefault>-4</IsDefault></Image>", true, false },
+        { "<IsDefault>1</IsDefault>", false, false },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Parse(c.body).avatarIsDefault, c.isDefault) << c.body;
+    for (const auto& c : cases) {
+        const UserInfo record = Parse(c.body);
+        EXPECT_EQ(record.avatarIsDefault.present, c.present) << c.body;
+        EXPECT_EQ(record.avatarIsDefault.value, c.isDefault) << c.body;
+    }
 }
 
-TEST_F(UserInfoParserTest, DatesKeepTheirCalendarDayOrStayEmpty)
+// Each field comes from its place: a child of the profile or of its
+// container, never from another structure's element of the same name.
+TEST_F(UserInfoParserTest, FieldsAreReadFromTheirPlace)
+{
+    UserInfo record = Parse("<Image><Url>https://example.org/photo.png</Url></Image>");
+    EXPECT_EQ(record.url, "");
+
+    record = Parse("<Organizations><O><Name>Lab</Name><Type>work</Type></O></Organizations>"
+                   "<Name><GivenName>Ann</GivenName></Name>");
+    EXPECT_EQ(record.name.givenName, "Ann");
+    ASSERT_EQ(record.organizations.size(), 1u);
+    EXPECT_EQ(record.organizations[0].name, "Lab");
+
+    record = Parse("<Extra><DisplayName>Injected</DisplayName></Extra><DisplayName>Ann</DisplayName>");
+    EXPECT_EQ(record.displayName, "Ann");
+
+    record = Parse("<Urls><U><Type>other</Type><Label>Blog</Label><Value>https://example.org/b</Value></U></Urls>"
+                   "<Emails><E><Type>home</Type><Value>a@example.org</Value></E></Emails>"
+                   "<AgeRange><Min>21</Min></AgeRange><PlacesLived><P><Value>Bled</Value></P></PlacesLived>");
+    EXPECT_TRUE(record.id.empty());
+    EXPECT_TRUE(record.links.at(0).label == "Blog" && record.url.empty() && record.emails.at(0).type == "home");
+    EXPECT_EQ(record.ageRange.max, -1);
+    EXPECT_TRUE(record.birthday.value.is_not_a_date_time() && record.birthday.text.empty());
+    EXPECT_TRUE(m_warnings.empty());
+
+    // An entry takes its own Type, not one inside a structure it holds.
+    record = Parse("<Emails><E><Value>a@example.org</Value><Image><Type>account</Type></Image></E></Emails>");
+    EXPECT_TRUE(record.emails.empty() && record.primaryEmail.value.empty());
+}
+
+TEST_F(UserInfoParserTest, AFieldInsideAnUnknownElementIsTakenWithAWarning)
+{
+    const struct {
+        const char* body;
+        std::string (*read)(const UserInfo&);
+        const char* expected;
+        const char* warning;
+    } cases[] = {
+        { "<Extra>\n<DisplayName>Injected</DisplayName></Extra>", [](const UserInfo& r) { return r.displayName; },
+            "Injected",
+            "DisplayName is not at its place in the profile; it was read from "
+            "GoogleUserInfo/Extra/DisplayName (line 3)." },
+        { "<Name>\n<Parts><GivenName>Ann</GivenName></Parts></Name>",
+            [](const UserInfo& r) { return r.name.givenName; }, "Ann",
+            "GivenName is not at its place in the profile; it was read from GoogleUserInfo/Name/Parts/GivenName (line "
+            "3)." },
+        { "<A><B>\n<Verified>1</Verified></B></A>",
+            [](const UserInfo& r) { return std::string(r.verified.value ? "Yes" : ""); }, "Yes",
+            "Verified is not at its place in the profile; it was read from GoogleUserInfo/A/B/Verified (line 3)." },
+    };
+    for (const auto& c : cases) {
+        m_log.Clear();
+        m_warnings.clear();
+        const UserInfo record = Parse(c.body);
+        EXPECT_EQ(c.read(record), c.expected) << c.body;
+        EXPECT_EQ(m_warnings, std::vector<std::string>({ c.warning })) << c.body;
+        EXPECT_EQ(Logged(kFieldWarnings, plog::warning), std::vector<std::string>({ c.warning })) << c.body;
+    }
+}
+
+TEST_F(UserInfoParserTest, DatesKeepTheirCalendarDay)
 {
     for (const char* zone : { "PST8PDT", "JST-9" }) {
         setenv("TZ", zone, 1);
@@ -295,26 +418,40 @@ TEST_F(UserInfoParserTest, DatesKeepTheirCalendarDayOrStayEmpty)
         const UserInfo record = Parse("<Birthday>1985-07-14</Birthday>"
                                       "<Organizations><O><StartDate>2011-01-01</StartDate>"
                                       "<EndDate>2012-12-31</EndDate></O></Organizations>");
-        EXPECT_EQ(record.birthday, ptime(date(1985, 7, 14))) << zone;
-        EXPECT_EQ(record.organizations.at(0).startDate, ptime(date(2011, 1, 1))) << zone;
-        EXPECT_EQ(record.organizations.at(0).endDate, ptime(date(2012, 12, 31))) << zone;
+        EXPECT_EQ(record.birthday.value, ptime(date(1985, 7, 14))) << zone;
+        EXPECT_EQ(record.organizations.at(0).startDate.value, ptime(date(2011, 1, 1))) << zone;
+        EXPECT_EQ(record.organizations.at(0).endDate.value, ptime(date(2012, 12, 31))) << zone;
     }
     unsetenv("TZ");
     tzset();
+    EXPECT_TRUE(m_warnings.empty());
+}
 
-    for (const char* text : { "not a date", "14.07.1985", "1985-13-01", "1985-02-30" }) {
+// Anything but an exact, valid YYYY-MM-DD is kept as written, nothing
+// completed or dropped, with a warning.
+TEST_F(UserInfoParserTest, ADateThatIsNotACalendarDateIsKeptAsWritten)
+{
+    for (const char* text : { "0000-07-14", "1985-7-4", "1985-02-29", "1399-12-31", "1985-07", "1985-07-14T10:00:00Z",
+             " 1985-07-14", "not a date", "1985-13-01" }) {
         m_log.Clear();
-        const UserInfo record = Parse(std::string("<Birthday>") + text + "</Birthday>");
-        EXPECT_TRUE(record.birthday.is_not_a_date_time()) << text;
-        const auto warnings = Logged("google::userinfo::details::DateParser::Parse", plog::warning);
-        ASSERT_EQ(warnings.size(), 1u) << text;
-        EXPECT_NE(warnings[0].find(text), std::string::npos) << warnings[0];
+        m_warnings.clear();
+        const UserInfo record = Parse(std::string("<Birthday>") + text + "</Birthday>"
+            + "<Organizations><O>\n<StartDate>" + text + "</StartDate></O></Organizations>");
+        EXPECT_TRUE(record.birthday.value.is_not_a_date_time()) << text;
+        EXPECT_EQ(record.birthday.text, text);
+        EXPECT_EQ(record.organizations.at(0).startDate.text, text);
+        const std::string shown
+            = std::string(" is not a calendar date (YYYY-MM-DD) and is shown as written: \"") + text + "\"";
+        const std::vector<std::string> expected { "GoogleUserInfo/Organizations/O/StartDate (line 3)" + shown,
+            "GoogleUserInfo/Birthday (line 2)" + shown };
+        EXPECT_EQ(m_warnings, expected) << text;
+        EXPECT_EQ(Logged(kFieldWarnings, plog::warning), expected) << text;
     }
 }
 
 class AvatarTest : public UserInfoParserTest {
 protected:
-    UserInfo ParseWithId(const std::string& id) const { return Parse("<Id>" + id + "</Id>"); }
+    UserInfo ParseWithId(const std::string& id) { return Parse("<Id>" + id + "</Id>"); }
 };
 
 TEST_F(AvatarTest, TheFileNamedByTheIdIsRead)

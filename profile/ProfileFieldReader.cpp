@@ -1,0 +1,114 @@
+#include "profile/ProfileFieldReader.h"
+
+#include "logging/Log.h"
+#include "profile/DateParser.h"
+#include "profile/DocumentAccess.h"
+#include "profile/String2Number.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
+
+namespace google::userinfo::details {
+namespace {
+
+// Every element name of the profile format: containers, lists and fields.
+// A field away from its place is looked for only inside other elements.
+bool IsUnknownElement(const TiXmlElement& element)
+{
+    static const std::unordered_set<std::string_view> names { "GoogleUserInfo", "Id", "DisplayName", "ObjectType",
+        "Nickname", "Gender", "Url", "Tagline", "RelationshipStatus", "Domain", "Occupation", "Skills", "AboutMe",
+        "Language", "BraggingRights", "Name", "Formatted", "FamilyName", "GivenName", "MiddleName", "HonorificPrefix",
+        "HonorificSuffix", "Urls", "Type", "Label", "Value", "Emails", "Organizations", "Title", "StartDate", "EndDate",
+        "Primary", "PlacesLived", "IsPlusUser", "Verified", "PlusOneCount", "CircledByCount", "AgeRange", "Min", "Max",
+        "Birthday", "Image", "IsDefault" };
+    return names.count(element.ValueStr()) == 0;
+}
+
+// The element's names from the document's root down, joined by "/".
+QString PathOf(const TiXmlElement& element)
+{
+    QString path = QString::fromStdString(element.ValueStr());
+    for (const TiXmlNode* node = element.Parent(); node && node->ToElement(); node = node->Parent())
+        path = QString::fromStdString(node->ValueStr()) + '/' + path;
+    return path;
+}
+
+}  // namespace
+
+ProfileFieldReader::ProfileFieldReader(ParseWarningSink sink)
+    : m_sink(std::move(sink))
+{
+}
+
+const TiXmlElement* ProfileFieldReader::Find(const TiXmlElement& container, const char* name) const
+{
+    for (const TiXmlElement* child = container.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Value(), name) == 0)
+            return child;
+    }
+    const TiXmlElement* wrapped = cmn::xml::FindChildElementWithin(&container, name, IsUnknownElement);
+    if (wrapped) {
+        Warn(QT_TRANSLATE_NOOP("cmn", "%1 is not at its place in the profile; it was read from %2 (line %3)."),
+            QString::fromUtf8(name), PathOf(*wrapped), QString::number(wrapped->Row()));
+    }
+    return wrapped;
+}
+
+std::string ProfileFieldReader::ReadText(
+    const TiXmlElement& container, const char* name, const std::string& defaultValue) const
+{
+    const TiXmlElement* field = Find(container, name);
+    return field ? cmn::xml::GetElementText(field) : defaultValue;
+}
+
+ProfileFieldReader::Number ProfileFieldReader::ReadNumber(const TiXmlElement& container, const char* name) const
+{
+    Number number;
+    const TiXmlElement* field = Find(container, name);
+    if (!field)
+        return number;
+    number.present = true;
+    const std::string text = cmn::xml::GetElementText(field);
+    std::int64_t value = 0;
+    if (cmn::utils::IsWholeNumber(text, value)) {
+        number.value = value;
+    } else if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        number.unconverted = text;
+        Warn(QT_TRANSLATE_NOOP("cmn", "%1 (line %2) is not a number: \"%3\""), PathOf(*field),
+            QString::number(field->Row()), QString::fromStdString(text));
+    }
+    return number;
+}
+
+::userinfo::UserInfo::Flag ProfileFieldReader::ReadFlag(const TiXmlElement& container, const char* name) const
+{
+    const Number number = ReadNumber(container, name);
+    return { number.present, number.value.value_or(0) != 0, number.unconverted };
+}
+
+::userinfo::UserDate ProfileFieldReader::ReadDate(const TiXmlElement& container, const char* name) const
+{
+    const TiXmlElement* field = Find(container, name);
+    const std::string text = cmn::xml::GetElementText(field);
+    if (text.empty())
+        return {};
+    const boost::posix_time::ptime day = DateParser::Instance().Parse(text);
+    if (!day.is_special())
+        return { day, {} };
+    Warn(QT_TRANSLATE_NOOP("cmn", "%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: \"%3\""),
+        PathOf(*field), QString::number(field->Row()), QString::fromStdString(text));
+    return { day, text };
+}
+
+void ProfileFieldReader::Warn(const char* text, const QString& first, const QString& second, const QString& third) const
+{
+    LOG_AT(plog::warning, "google::userinfo::details::ProfileFieldReader::Warn", __LINE__)
+        << QString::fromLatin1(text).arg(first, second, third).toStdString();
+    if (m_sink)
+        m_sink(QCoreApplication::translate("cmn", text).arg(first, second, third));
+}
+
+}  // namespace google::userinfo::details
