@@ -1,16 +1,14 @@
 #include "logging/LogSetup.h"
 
 #include "common/AppPaths.h"
-#include "logging/EncryptingTxtConverter.h"
+#include "logging/EncryptedLogFileAppender.h"
+#include "logging/SharedLogFile.h"
 #include "logging/Log.h"
-#include "logging/LogFileHeader.h"
 #include "logging/LogKeyManager.h"
 #include "logging/ProxyAppender.h"
 #include "settings/SettingsManager.h"
 
 #include <boost/filesystem/operations.hpp>
-#include <plog/Appenders/RollingFileAppender.h>
-#include <plog/Formatters/TxtFormatter.h>
 #include <plog/Init.h>
 
 #include <mutex>
@@ -19,8 +17,6 @@ namespace orb::cmn::utils {
 namespace {
 
 namespace fs = boost::filesystem;
-
-using EncryptedFileAppender = plog::RollingFileAppender<plog::TxtFormatter, CryptLog::EncryptingTxtConverter>;
 
 constexpr int kDefaultLevel = plog::info;
 constexpr int kPlugInKeyId = 1;
@@ -66,11 +62,12 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
     auto keyManager = std::make_shared<const CryptLog::LogKeyManager>(
         keyId, CryptLog::ReadLogKeys(*settings::GetSettingsManager()));
 
-    boost::system::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if ((error || !fs::exists(status)) && keyManager->GetKeyId() != -1) {
+    // A missing or empty file gets its header now, also when the host's
+    // appender takes the records.
+    if (keyManager->GetKeyId() != -1) {
+        boost::system::error_code error;
         fs::create_directories(path.parent_path(), error);
-        CryptLog::LogFileHeader::Write(path.string(), keyId);
+        CryptLog::SharedLogFile(path.string(), keyId).Append({});
     }
 
     if (appender) {
@@ -81,7 +78,7 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
 
     CryptLog::SetLogKeyManager(keyManager);
     CryptLog::ProxyAppender& proxy = GetProxyAppender();
-    proxy.SetTarget(std::make_unique<EncryptedFileAppender>(path.c_str(), 0, 0));
+    proxy.SetTarget(std::make_unique<CryptLog::EncryptedLogFileAppender>(path.string(), keyId));
     plog::get<0>()->setMaxSeverity(severity);
 }
 
