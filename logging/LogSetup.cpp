@@ -11,6 +11,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <plog/Init.h>
 
+#include <iostream>
 #include <mutex>
 
 namespace orb::cmn::utils {
@@ -52,7 +53,10 @@ void InitLogging(const PlugInVersion& version, const std::string& name, plog::IA
     std::lock_guard<std::mutex> lock(mutex);
     if (started)
         return;
-    InitCryptLog(GetLogFilePath(), ReadLogLevel(), appender, kPlugInKeyId);
+    const fs::path path = GetLogFilePath();
+    if (path.empty() && !appender)
+        std::cerr << "No absolute application-data folder (APPDATA, XDG_DATA_HOME or HOME): no log file is written.\n";
+    InitCryptLog(path, ReadLogLevel(), appender, kPlugInKeyId);
     started = true;
     LogVersion(version, name);
 }
@@ -64,7 +68,7 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
 
     // A missing or empty file gets its header now, also when the host's
     // appender takes the records.
-    if (keyManager->GetKeyId() != -1) {
+    if (!path.empty() && keyManager->GetKeyId() != -1) {
         boost::system::error_code error;
         fs::create_directories(path.parent_path(), error);
         CryptLog::SharedLogFile(path.string(), keyId).Append({});
@@ -76,6 +80,9 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
         return;
     }
 
+    // Without a file nothing is logged.
+    if (path.empty())
+        return;
     CryptLog::SetLogKeyManager(keyManager);
     CryptLog::ProxyAppender& proxy = GetProxyAppender();
     proxy.SetTarget(std::make_unique<CryptLog::EncryptedLogFileAppender>(path.string(), keyId));

@@ -1,5 +1,7 @@
 #include "logging/Log.h"
 #include "logging/LogSetup.h"
+#include "settings/SaveFileInfo.h"
+#include "settings/SettingsManager.h"
 
 #include "tests/logging/LogFiles.h"
 #include "tests/support/ChildProcess.h"
@@ -11,6 +13,7 @@
 #include <plog/Appenders/RollingFileAppender.h>
 #include <plog/Formatters/TxtFormatter.h>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -228,6 +233,44 @@ TEST_F(LogSetupTest, ProcessesStartingTogetherShareOneLog)
         }
         ASSERT_EQ(versionLines, kProcesses) << "round " << round << (startEmpty ? ", empty file" : ", no file");
         ASSERT_EQ(seen.size(), static_cast<std::size_t>(kProcesses * kRecordsPerProcess)) << "round " << round;
+    }
+}
+
+// Without an absolute application-data folder the log, the settings file and
+// the remembered save folder have no place: nothing may appear below the
+// current folder, which may be the evidence, and one line on standard error
+// says that there is no log.
+TEST_F(LogSetupTest, WithoutAbsoluteAppDataNothingIsWrittenBelowTheCurrentFolder)
+{
+    const std::vector<std::pair<const char*, const char*>> cases[] = {
+        {},
+        { { "XDG_DATA_HOME", "data" } },
+        { { "APPDATA", "Roaming" }, { "HOME", "home" } },
+    };
+    for (const auto& variables : cases) {
+        const test::TempDir current;
+        const test::TempDir output;
+        const fs::path errors = output.Path() / "stderr";
+        test::ScopedEnvironment caseEnvironment;
+        caseEnvironment.UnsetAppData();
+        for (const auto& [name, value] : variables)
+            caseEnvironment.Set(name, value);
+        ASSERT_EQ(test::RunInChildProcess([&] {
+            fs::current_path(current.Path());
+            const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(errorFile, STDERR_FILENO);
+            Start();
+            LOG_AT(plog::error, "probe", 1) << "nowhere to go";
+            settings::GetSettingsManager()->SetIniValue(QStringLiteral("Case/Value"), QStringLiteral("x"));
+            cmn::SaveFileInfo().SetFolder(QStringLiteral("/cases"));
+        }),
+            0);
+
+        const std::string variablesText = variables.empty() ? "none" : variables.front().first;
+        EXPECT_TRUE(test::ListTree(current.Path()).empty()) << variablesText;
+        const auto lines = test::Lines(test::ReadFile(errors));
+        ASSERT_EQ(lines.size(), 1u) << variablesText;
+        EXPECT_NE(lines[0].find("no log file"), std::string::npos) << lines[0];
     }
 }
 
