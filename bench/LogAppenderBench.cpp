@@ -5,7 +5,7 @@
 #include "bench/support/Comparison.h"
 #include "bench/support/ModuleLogRecords.h"
 #include "logging/CryptLogApi.h"
-#include "logging/EncryptingTxtConverter.h"
+#include "logging/EncryptedLogFileAppender.h"
 #include "logging/LogFileHeader.h"
 #include "logging/LogKeyManager.h"
 #include "tests/support/TempDir.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-using EncryptedFileAppender = plog::RollingFileAppender<plog::TxtFormatter, CryptLog::EncryptingTxtConverter>;
 using PlainFileAppender = plog::RollingFileAppender<plog::TxtFormatter, plog::UTF8Converter>;
 
 constexpr std::size_t kRecords = 100000;
@@ -48,11 +47,22 @@ void StartPlainFile(const std::string& path)
     boost::filesystem::remove(path);
 }
 
-template <class Appender> void WriteRecords(const std::string& path)
+void WriteRecordsTo(plog::IAppender& appender)
 {
-    Appender appender(path.c_str());
     for (const plog::Record& record : Records())
         appender.write(record);
+}
+
+void WriteEncryptedRecords(const std::string& path)
+{
+    CryptLog::EncryptedLogFileAppender appender(path, kKeyId);
+    WriteRecordsTo(appender);
+}
+
+void WritePlainRecords(const std::string& path)
+{
+    PlainFileAppender appender(path.c_str());
+    WriteRecordsTo(appender);
 }
 
 // Both files hold the same records, stamped once, so the decrypted log must
@@ -63,9 +73,9 @@ std::string CheckEncryptedLogDecrypts()
     const std::string encrypted = (folder.Path() / "KWL.log").string();
     const std::string plain = (folder.Path() / "plain.log").string();
     StartEncryptedFile(encrypted);
-    WriteRecords<EncryptedFileAppender>(encrypted);
+    WriteEncryptedRecords(encrypted);
     StartPlainFile(plain);
-    WriteRecords<PlainFileAppender>(plain);
+    WritePlainRecords(plain);
 
     std::ostringstream decrypted;
     CryptLog::CryptLogApi(CryptLog::GetLogKeyManager(), false, false).DecryptFile(encrypted, decrypted);
@@ -101,12 +111,12 @@ void Measure(benchmark::State& state, void (*startFile)(const std::string&), voi
 
 void EncryptedAppender(benchmark::State& state)
 {
-    Measure(state, StartEncryptedFile, WriteRecords<EncryptedFileAppender>);
+    Measure(state, StartEncryptedFile, WriteEncryptedRecords);
 }
 
 void PlainAppender(benchmark::State& state)
 {
-    Measure(state, StartPlainFile, WriteRecords<PlainFileAppender>);
+    Measure(state, StartPlainFile, WritePlainRecords);
 }
 
 BENCHMARK(EncryptedAppender)->Unit(benchmark::kMillisecond)->UseRealTime();

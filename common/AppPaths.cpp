@@ -23,6 +23,13 @@ ChosenTempPath& GetChosenTempPath()
     return chosen;
 }
 
+// `name` in the application-data folder; empty without that folder.
+boost::filesystem::path InAppData(const std::string& name)
+{
+    const boost::filesystem::path folder = GetAppDataPath();
+    return folder.empty() ? folder : folder / name;
+}
+
 }  // namespace
 
 std::wstring GetEnvVar(const std::wstring& name)
@@ -35,17 +42,20 @@ std::wstring GetEnvVar(const std::wstring& name)
 
 boost::filesystem::path GetAppDataPath()
 {
-    return boost::filesystem::path(platform::ToUtf8(GetEnvVar(L"appdata"))) / kOrganizationName / kApplicationName;
+    const boost::filesystem::path base(platform::ToUtf8(GetEnvVar(L"appdata")));
+    if (!base.is_absolute())
+        return {};
+    return base / kOrganizationName / kApplicationName;
 }
 
 boost::filesystem::path GetSettingsFilePath()
 {
-    return GetAppDataPath() / "Settings.ini";
+    return InAppData("Settings.ini");
 }
 
 boost::filesystem::path GetLogFilePath()
 {
-    return GetAppDataPath() / (std::string("KWL") + ".log");
+    return InAppData(std::string("KWL") + ".log");
 }
 
 boost::filesystem::path GetAppTempPath()

@@ -15,11 +15,14 @@ inline constexpr char kApplicationName[] = "Norvalis Nimbrel Harbor";
 // is not set.
 std::wstring GetEnvVar(const std::wstring& name);
 
-// <appdata>/Norvalis/Norvalis Nimbrel Harbor, relative when "appdata" is unknown.
+// <appdata>/Norvalis/Norvalis Nimbrel Harbor; empty when no absolute
+// application-data folder is known, so that nothing is ever kept below the
+// current folder.
 boost::filesystem::path GetAppDataPath();
-// Settings.ini in the application-data folder.
+// Settings.ini in the application-data folder; empty without that folder.
 boost::filesystem::path GetSettingsFilePath();
-// The log file, KWL.log, in the application-data folder.
+// The log file, KWL.log, in the application-data folder; empty without that
+// folder.
 boost::filesystem::path GetLogFilePath();
 // "Temp" in the application-data folder, or in the current folder when the
 // application-data folder does not exist.

@@ -5,9 +5,11 @@
 #include "logging/LogKeyManager.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
@@ -29,7 +31,11 @@ public:
     CryptLogApi& operator=(const CryptLogApi&) = delete;
 
     // Writes the text of the encrypted log `source` to the file `destination`,
-    // which must be a complete path. Throws CryptedLogException.
+    // which must be a complete path. Throws CryptedLogException, also at the
+    // first record that is not a log record (wrong key, another format), after
+    // the text before it, and at an incomplete last record, except in follow
+    // mode, which waits for the rest. With follow mode, a log that is rotated
+    // or truncated is read again from its start.
     void DecryptFile(const std::string& source, const std::string& destination) override;
     // The same into a stream, for example standard output.
     void DecryptFile(const std::string& source, std::ostream& destination);
@@ -44,13 +50,18 @@ private:
     using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
     using CipherPtr = std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)>;
 
-    // An encrypted log opened past its header, with the decryption key schedule.
+    // An encrypted log opened past its header, with the decryption key
+    // schedule and the number of its records read.
     struct EncryptedLog {
         FilePtr file;
         CipherPtr cipher;
+        std::uint64_t records = 0;
     };
     EncryptedLog OpenEncryptedLog(const std::string& source) const;
-    void DecryptRecords(EncryptedLog& log, std::ostream& destination);
+    // The log at `source` opened anew; none while it is missing or has no
+    // whole header yet.
+    std::optional<EncryptedLog> ReopenEncryptedLog(const std::string& source) const;
+    void DecryptRecords(EncryptedLog& log, const std::string& source, std::ostream& destination);
 
     CipherPtr m_cipher;
     std::shared_ptr<const LogKeyManager> m_keyManager;

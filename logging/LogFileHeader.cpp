@@ -4,13 +4,18 @@
 
 namespace CryptLog {
 
-bool LogFileHeader::Write(const std::string& path, std::int32_t keyId)
+std::string LogFileHeader::Bytes(std::int32_t keyId)
 {
     const auto id = static_cast<std::uint32_t>(keyId);
-    const char header[kSize] = { kSignature[0], kSignature[1], static_cast<char>(id & 0xFF),
-        static_cast<char>((id >> 8) & 0xFF), static_cast<char>((id >> 16) & 0xFF), static_cast<char>(id >> 24) };
+    return { kSignature[0], kSignature[1], static_cast<char>(id & 0xFF), static_cast<char>((id >> 8) & 0xFF),
+        static_cast<char>((id >> 16) & 0xFF), static_cast<char>(id >> 24) };
+}
+
+bool LogFileHeader::Write(const std::string& path, std::int32_t keyId)
+{
+    const std::string header = Bytes(keyId);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(header, kSize);
+    file.write(header.data(), static_cast<std::streamsize>(header.size()));
     file.close();
     return !file.fail();
 }

@@ -13,6 +13,8 @@ struct LogFileHeader {
     static constexpr char kSignature[2] = { 'K', 'L' };
     static constexpr std::size_t kSize = 6;
 
+    // The header of a file whose records are encrypted with `keyId`.
+    static std::string Bytes(std::int32_t keyId);
     // Creates (or truncates) the file and writes the header; false when the
     // file cannot be written.
     static bool Write(const std::string& path, std::int32_t keyId);

@@ -1,26 +1,23 @@
 #include "logging/LogSetup.h"
 
 #include "common/AppPaths.h"
-#include "logging/EncryptingTxtConverter.h"
+#include "logging/EncryptedLogFileAppender.h"
+#include "logging/SharedLogFile.h"
 #include "logging/Log.h"
-#include "logging/LogFileHeader.h"
 #include "logging/LogKeyManager.h"
 #include "logging/ProxyAppender.h"
 #include "settings/SettingsManager.h"
 
 #include <boost/filesystem/operations.hpp>
-#include <plog/Appenders/RollingFileAppender.h>
-#include <plog/Formatters/TxtFormatter.h>
 #include <plog/Init.h>
 
+#include <iostream>
 #include <mutex>
 
 namespace orb::cmn::utils {
 namespace {
 
 namespace fs = boost::filesystem;
-
-using EncryptedFileAppender = plog::RollingFileAppender<plog::TxtFormatter, CryptLog::EncryptingTxtConverter>;
 
 constexpr int kDefaultLevel = plog::info;
 constexpr int kPlugInKeyId = 1;
@@ -56,7 +53,10 @@ void InitLogging(const PlugInVersion& version, const std::string& name, plog::IA
     std::lock_guard<std::mutex> lock(mutex);
     if (started)
         return;
-    InitCryptLog(GetLogFilePath(), ReadLogLevel(), appender, kPlugInKeyId);
+    const fs::path path = GetLogFilePath();
+    if (path.empty() && !appender)
+        std::cerr << "No absolute application-data folder (APPDATA, XDG_DATA_HOME or HOME): no log file is written.\n";
+    InitCryptLog(path, ReadLogLevel(), appender, kPlugInKeyId);
     started = true;
     LogVersion(version, name);
 }
@@ -66,11 +66,12 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
     auto keyManager = std::make_shared<const CryptLog::LogKeyManager>(
         keyId, CryptLog::ReadLogKeys(*settings::GetSettingsManager()));
 
-    boost::system::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if ((error || !fs::exists(status)) && keyManager->GetKeyId() != -1) {
+    // A missing or empty file gets its header now, also when the host's
+    // appender takes the records.
+    if (!path.empty() && keyManager->GetKeyId() != -1) {
+        boost::system::error_code error;
         fs::create_directories(path.parent_path(), error);
-        CryptLog::LogFileHeader::Write(path.string(), keyId);
+        CryptLog::SharedLogFile(path.string(), keyId).Append({});
     }
 
     if (appender) {
@@ -79,9 +80,12 @@ void InitCryptLog(const fs::path& path, plog::Severity severity, plog::IAppender
         return;
     }
 
+    // Without a file nothing is logged.
+    if (path.empty())
+        return;
     CryptLog::SetLogKeyManager(keyManager);
     CryptLog::ProxyAppender& proxy = GetProxyAppender();
-    proxy.SetTarget(std::make_unique<EncryptedFileAppender>(path.c_str(), 0, 0));
+    proxy.SetTarget(std::make_unique<CryptLog::EncryptedLogFileAppender>(path.string(), keyId));
     plog::get<0>()->setMaxSeverity(severity);
 }
 

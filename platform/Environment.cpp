@@ -23,25 +23,32 @@ std::optional<std::string> FindCaseInsensitive(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<std::string> NonEmpty(const char* variable)
+// `value` when it is an absolute path; a relative one would name a folder
+// below whatever the current folder is.
+std::optional<std::string> AbsolutePath(std::optional<std::string> value)
+{
+    if (value && !value->empty() && value->front() == '/')
+        return value;
+    return std::nullopt;
+}
+
+std::optional<std::string> GetVariable(const char* variable)
 {
     const char* value = std::getenv(variable);
-    if (value && *value)
-        return std::string(value);
-    return std::nullopt;
+    return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> GetEnvironmentValue(const std::string& name)
 {
-    if (auto value = FindCaseInsensitive(name))
-        return value;
     if (::strcasecmp(name.c_str(), "appdata") != 0)
-        return std::nullopt;
-    if (auto dataHome = NonEmpty("XDG_DATA_HOME"))
+        return FindCaseInsensitive(name);
+    if (auto appData = AbsolutePath(FindCaseInsensitive(name)))
+        return appData;
+    if (auto dataHome = AbsolutePath(GetVariable("XDG_DATA_HOME")))
         return dataHome;
-    if (auto home = NonEmpty("HOME"))
+    if (auto home = AbsolutePath(GetVariable("HOME")))
         return *home + "/.local/share";
     return std::nullopt;
 }

@@ -8,7 +8,8 @@ class QSettings;
 
 namespace cmn {
 
-// The folder the user last saved a file to, kept in the settings file.
+// The folder the user last saved a file to, kept in the settings file (in
+// memory only when there is no application-data folder).
 class SaveFileInfoBase {
 public:
     SaveFileInfoBase();

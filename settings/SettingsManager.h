@@ -13,7 +13,8 @@ namespace settings {
 // manager.
 class SettingsManager : public ISettingsManager {
 public:
-    // Settings.ini in the application-data folder.
+    // Settings.ini in the application-data folder; without that folder the
+    // INI values live in memory only and no file is written.
     SettingsManager();
     // Another INI file, for example one copied from an examined machine.
     explicit SettingsManager(const QString& iniFileName);

@@ -25,12 +25,19 @@ constexpr int kExitUsage = 2;
 constexpr char kUsage[] = "Usage: kwl-decrypt [--follow] [--settings FILE] LOGFILE [OUTFILE]\n";
 constexpr char kHelp[] = "Writes the text of an encrypted log file to OUTFILE, or to standard output.\n"
                          "\n"
-                         "  -f, --follow         keep reading as the log grows, until interrupted\n"
+                         "  -f, --follow         keep reading as the log grows, until interrupted; a log\n"
+                         "                       that is rotated (renamed and made anew) or truncated and\n"
+                         "                       written again is read from its start, as tail -F does\n"
                          "  -s, --settings FILE  read the log keys from this Settings.ini instead of the\n"
                          "                       one in the application-data folder\n"
                          "  -h, --help           show this help and exit\n"
                          "\n"
-                         "Exit status: 0 on success, 1 when the log cannot be decrypted, 2 on bad usage.\n";
+                         "Decryption stops at the first record that is not one of a log (a wrong key,\n"
+                         "or a file of another format) and names it; the text before it is written.\n"
+                         "An incomplete last record, one still being written, is left out.\n"
+                         "\n"
+                         "Exit status: 0 on success, 1 when the log cannot be decrypted (no log file, an\n"
+                         "unknown key, a record that is not one of a log), 2 on bad usage.\n";
 
 struct Options {
     bool help = false;

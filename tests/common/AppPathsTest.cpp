@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -54,12 +56,24 @@ TEST_F(AppPathsTest, FoldersAndFilesBelowAppData)
     EXPECT_EQ(GetLogFilePath(), fs::path("/data/Norvalis/Norvalis Nimbrel Harbor/KWL.log"));
 }
 
-TEST_F(AppPathsTest, WithoutAnyAppDataTheFolderIsRelative)
+TEST_F(AppPathsTest, WithoutAnAbsoluteAppDataThereIsNoFolder)
 {
-    environment.UnsetAppData();
+    // Nothing set, set but empty, or relative: none may lead below the current folder.
+    const std::vector<std::pair<const char*, const char*>> settings[] = {
+        {},
+        { { "APPDATA", "" } },
+        { { "APPDATA", "Roaming" }, { "XDG_DATA_HOME", "data" }, { "HOME", "home" } },
+    };
+    for (const auto& variables : settings) {
+        test::ScopedEnvironment caseEnvironment;
+        caseEnvironment.UnsetAppData();
+        for (const auto& [name, value] : variables)
+            caseEnvironment.Set(name, value);
 
-    EXPECT_EQ(GetAppDataPath(), fs::path("Norvalis/Norvalis Nimbrel Harbor"));
-    EXPECT_EQ(log.RecordsOf("orb::cmn::utils::GetEnvVar").size(), 1u);
+        EXPECT_EQ(GetAppDataPath(), fs::path());
+        EXPECT_EQ(GetSettingsFilePath(), fs::path());
+        EXPECT_EQ(GetLogFilePath(), fs::path());
+    }
 }
 
 TEST_F(AppPathsTest, TempFolderLiesInAnExistingAppDataFolder)

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -105,8 +106,9 @@ TEST(CryptLogApiTest, ConverterWritesNothingWithoutKey)
 TEST(CryptLogApiTest, DecryptGivesBackEveryLine)
 {
     const test::TempDir folder;
+    // Lines of 14 and 15 bytes take one and two blocks.
     const std::vector<std::string> lines = { "first line\n", "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0 ok\n",
-        std::string(14, 'b'), std::string(15, 'c'), "\n" };
+        std::string(13, 'b') + '\n', std::string(14, 'c') + '\n', "\n" };
     const fs::path log = WriteLog(folder, lines);
 
     std::string expected;
@@ -165,14 +167,23 @@ TEST(CryptLogApiTest, DecryptGivesBackEveryLineOfALargeLog)
     EXPECT_TRUE(text == expected);
 }
 
-TEST(CryptLogApiTest, DecryptStopsBeforeAnIncompleteRecord)
+TEST(CryptLogApiTest, DecryptStopsAtAnIncompleteLastRecord)
 {
     const test::TempDir folder;
     const fs::path log = WriteLog(folder, { "complete\n" });
     const std::string next = Records({ std::string(40, 'n') + '\n' });
     Append(log, next.substr(0, 20));
 
-    EXPECT_EQ(Decrypt(log), "complete\n");
+    std::ostringstream text;
+    try {
+        CryptLogApi(KeyManager(1), false, false).DecryptFile(log.string(), text);
+        ADD_FAILURE() << "an incomplete record passed";
+    } catch (const CryptedLogException& e) {
+        EXPECT_EQ(std::string(e.what()),
+            "the log ends inside record 2 (byte offset 22): the file is cut short, or what follows is not a log of "
+            "this format");
+    }
+    EXPECT_EQ(text.str(), "complete\n");
 }
 
 TEST(CryptLogApiTest, DecryptFailures)
@@ -182,6 +193,9 @@ TEST(CryptLogApiTest, DecryptFailures)
     const fs::path foreign = folder.WriteFile("foreign.log", std::string("XY\x01\0\0\0", 6) + Records({ "line\n" }));
     const fs::path unknownKey = folder.WriteFile("unknown.log", std::string("KL\x03\0\0\0", 6) + Records({ "line\n" }));
     const fs::path shortFile = folder.WriteFile("short.log", "KL\x01");
+    const fs::path emptyFile = folder.WriteFile("empty.log", "");
+    const fs::path subfolder = folder.Path() / "folder.log";
+    fs::create_directory(subfolder);
     const std::string out = (folder.Path() / "out.txt").string();
 
     const struct {
@@ -192,8 +206,10 @@ TEST(CryptLogApiTest, DecryptFailures)
         { folder.Path() / "missing.log", out, "Cannot find the source file specified." },
         { good, "out.txt", "out.txt: Invalid path." },
         { foreign, out, "Cannot get key for decrypting" },
-        { unknownKey, out, "Cannot get key for decrypting" },
-        { shortFile, out, "Cannot get key for decrypting" },
+        { unknownKey, out, "Unknown key id 3: no key for decrypting." },
+        { shortFile, out, "The file is too short for the header of a log." },
+        { emptyFile, out, "The file is empty." },
+        { subfolder, out, "Is a folder, not a log file." },
     };
     for (const auto& c : cases) {
         try {
@@ -206,6 +222,80 @@ TEST(CryptLogApiTest, DecryptFailures)
     }
     // A failed decryption leaves an existing destination alone.
     EXPECT_FALSE(fs::exists(out));
+}
+
+// Records that do not decrypt to log records: the text before the first of
+// them is written, then decryption stops and names the record and its offset.
+TEST(CryptLogApiTest, DecryptStopsAtTheFirstRecordThatIsNotALogRecord)
+{
+    const test::TempDir folder;
+    const std::string good = Records({ "one\n", std::string(20, 't') + '\n' });  // 16 + 32 bytes
+    CryptLog::SetLogKeyManager(std::make_shared<const CryptLog::LogKeyManager>(
+        1, CryptLog::LogKeyTable { "00112233445566ff", "ffeeddccbbaa9988" }));
+    const std::string otherKey = CryptLog::EncryptingTxtConverter::convert("other key\n");
+    // Enough good records after a bad one that any length it gives fits.
+    const std::string longGood = Records({ std::string(70000, 'g') + '\n' });
+    // Right key and layout, but a text that is no line.
+    std::string noLineFeed(16, '\0');
+    ASSERT_EQ(CryptLogApi(KeyManager(1), true, false).Encrypt("abcde", &noLineFeed[0], noLineFeed.size()), 16u);
+    // A record that is no log record, or whose length runs past the end.
+    const std::string notALogRecord = "wrong key or not a log of this format at record 3 (byte offset 54)";
+    const std::string endsInside
+        = "the log ends inside record 3 (byte offset 54): the file is cut short, or what follows is not a log of "
+          "this format";
+    const struct {
+        std::string after;
+        std::string message;
+    } cases[] = {
+        { good, "" },
+        { otherKey + longGood, notALogRecord },
+        { noLineFeed + longGood, notALogRecord },
+        { std::string(16, '\x5a'), endsInside },
+        { std::string(32, '\0'), endsInside },
+        { std::string(65536, '\x33'), notALogRecord },
+    };
+    for (const auto& c : cases) {
+        const fs::path log = folder.WriteFile("KWL.log", std::string("KL\x01\0\0\0", 6) + good + c.after);
+        std::ostringstream text;
+        try {
+            CryptLogApi(KeyManager(1), false, false).DecryptFile(log.string(), text);
+            EXPECT_EQ(c.message, "");
+        } catch (const CryptedLogException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(text.str().substr(0, 25), "one\n" + std::string(20, 't') + '\n') << c.message;
+    }
+}
+
+// A log whose bytes after the header make no record at all is not read as an
+// empty log; one of only a header is.
+TEST(CryptLogApiTest, DecryptRefusesALogThatYieldsNoRecord)
+{
+    const test::TempDir folder;
+    const std::string header("KL\x01\0\0\0", 6);
+    const std::string record = Records({ std::string(40, 'r') + '\n' });
+    const struct {
+        std::string records;
+        bool refused;
+    } cases[] = {
+        { "", false },
+        { record.substr(0, 20), true },
+        { std::string(7, 'x'), true },
+        { record, false },
+    };
+    for (const auto& c : cases) {
+        const fs::path log = folder.WriteFile("KWL.log", header + c.records);
+        std::ostringstream text;
+        bool refused = false;
+        try {
+            CryptLogApi(KeyManager(1), false, false).DecryptFile(log.string(), text);
+        } catch (const CryptedLogException& e) {
+            refused = true;
+            EXPECT_EQ(std::string(e.what()), "wrong key or not a log of this format at record 1 (byte offset 6)");
+        }
+        EXPECT_EQ(refused, c.refused) << c.records.size() << " bytes after the header";
+        EXPECT_EQ(text.str(), c.records == record ? std::string(40, 'r') + '\n' : "");
+    }
 }
 
 TEST(CryptLogApiTest, DecryptNeverWritesOverItsSource)

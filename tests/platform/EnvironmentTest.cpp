@@ -45,6 +45,7 @@ TEST(EnvironmentTest, UnknownVariableIsMissingWithoutFallBack)
 }
 
 struct AppDataFallBackCase {
+    const char* appData;      // nullptr: unset
     const char* xdgDataHome;  // nullptr: unset
     const char* home;         // nullptr: unset
     std::optional<std::string> expected;
@@ -52,11 +53,13 @@ struct AppDataFallBackCase {
 
 class AppDataFallBackTest : public ::testing::TestWithParam<AppDataFallBackCase> { };
 
-TEST_P(AppDataFallBackTest, UsesXdgDataHomeThenHome)
+TEST_P(AppDataFallBackTest, UsesTheFirstAbsoluteOfAppDataXdgDataHomeAndHome)
 {
     const auto& param = GetParam();
     test::ScopedEnvironment environment;
     environment.UnsetAppData();
+    if (param.appData)
+        environment.Set("APPDATA", param.appData);
     if (param.xdgDataHome)
         environment.Set("XDG_DATA_HOME", param.xdgDataHome);
     if (param.home)
@@ -65,10 +68,18 @@ TEST_P(AppDataFallBackTest, UsesXdgDataHomeThenHome)
     EXPECT_EQ(platform::GetEnvironmentValue("appdata"), param.expected);
 }
 
+// A relative value names no folder: it would lie below the current folder.
 INSTANTIATE_TEST_SUITE_P(Cases, AppDataFallBackTest,
-    ::testing::Values(AppDataFallBackCase { "/xdg", "/home/examiner", std::string("/xdg") },
-        AppDataFallBackCase { nullptr, "/home/examiner", std::string("/home/examiner/.local/share") },
-        AppDataFallBackCase { "", "/home/examiner", std::string("/home/examiner/.local/share") },
-        AppDataFallBackCase { nullptr, "", std::nullopt }, AppDataFallBackCase { nullptr, nullptr, std::nullopt }));
+    ::testing::Values(AppDataFallBackCase { nullptr, "/xdg", "/home/examiner", std::string("/xdg") },
+        AppDataFallBackCase { nullptr, nullptr, "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { nullptr, "", "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { nullptr, nullptr, "", std::nullopt },
+        AppDataFallBackCase { nullptr, nullptr, nullptr, std::nullopt },
+        AppDataFallBackCase { nullptr, "data", "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { nullptr, "data", nullptr, std::nullopt },
+        AppDataFallBackCase { nullptr, nullptr, "examiner", std::nullopt },
+        AppDataFallBackCase { "Roaming", "/xdg", nullptr, std::string("/xdg") },
+        AppDataFallBackCase { "", nullptr, "/home/examiner", std::string("/home/examiner/.local/share") },
+        AppDataFallBackCase { "/roaming", "/xdg", "/home/examiner", std::string("/roaming") }));
 
 }  // namespace

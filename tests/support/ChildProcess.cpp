@@ -24,6 +24,11 @@ int ExitCodeOf(int status)
 
 int RunInChildProcess(const std::function<void()>& body)
 {
+    return WaitForChildProcess(StartInChildProcess(body));
+}
+
+pid_t StartInChildProcess(const std::function<void()>& body)
+{
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
@@ -36,6 +41,11 @@ int RunInChildProcess(const std::function<void()>& body)
         }
         ::_exit(code);
     }
+    return pid;
+}
+
+int WaitForChildProcess(pid_t pid)
+{
     int status = 0;
     ::waitpid(pid, &status, 0);
     return ExitCodeOf(status);

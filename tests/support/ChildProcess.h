@@ -12,6 +12,10 @@ namespace test {
 // only once per process. Returns the child's exit code: 0 when `body`
 // returned, 1 when it threw, -1 when the child did not exit normally.
 int RunInChildProcess(const std::function<void()>& body);
+// The same in two steps, for children that run side by side: starts `body`
+// in a forked copy, then waits for that child and gives its exit code.
+pid_t StartInChildProcess(const std::function<void()>& body);
+int WaitForChildProcess(pid_t pid);
 
 // A program started with its standard output and error going to files.
 class RunningProgram {
