@@ -4,7 +4,6 @@
 #include "common/FileWrapper.h"
 #include "common/SystemErrorException.h"
 #include "platform/SystemError.h"
-#include "profile/String2Number.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -104,27 +103,6 @@ std::string GetElementText(const TiXmlElement* element)
     // CDATA sections are text nodes too.
     const TiXmlText* text = first ? first->ToText() : nullptr;
     return text ? text->ValueStr() : std::string();
-}
-
-std::string ReadChildText(const TiXmlElement* element, const std::string& name, const std::string& defaultValue)
-{
-    const TiXmlElement* child = FindChildElement(element, name);
-    return child ? GetElementText(child) : defaultValue;
-}
-
-std::int64_t ReadChildInt64(const TiXmlElement* element, const std::string& name, std::int64_t defaultValue)
-{
-    const std::string text = GetElementText(FindChildElement(element, name));
-    if (text.empty())
-        return defaultValue;
-    std::int64_t value = 0;
-    utils::String2Number(text, value);
-    return value;
-}
-
-bool ReadChildBool(const TiXmlElement* element, const std::string& name, bool defaultValue)
-{
-    return ReadChildInt64(element, name, defaultValue ? 1 : 0) != 0;
 }
 
 void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes)

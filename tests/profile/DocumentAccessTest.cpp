@@ -1,6 +1,5 @@
 #include "profile/DocumentAccess.h"
 
-#include "common/SystemErrorException.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -190,73 +189,6 @@ TEST(GetElementTextTest, OnlyAFirstTextChildCounts)
         EXPECT_EQ(GetElementText(document.Root()), c.text) << c.xml;
     }
     EXPECT_EQ(GetElementText(nullptr), "");
-}
-
-TEST(ReadChildTextTest, TheDefaultStandsOnlyForAMissingElement)
-{
-    const Document document("<Url><Type>home</Type><Label/></Url>");
-    EXPECT_EQ(ReadChildText(document.Root(), "Type", "No Name"), "home");
-    EXPECT_EQ(ReadChildText(document.Root(), "Label", "No Name"), "");
-    EXPECT_EQ(ReadChildText(document.Root(), "Value", "No Value"), "No Value");
-    EXPECT_EQ(ReadChildText(nullptr, "Label", "No Name"), "No Name");
-}
-
-TEST(ReadChildInt64Test, NumbersAndDefaults)
-{
-    const struct {
-        const char* xml;
-        std::int64_t expected;
-    } cases[] = {
-        { "<AgeRange><Max>24</Max></AgeRange>", -1 },
-        { "<AgeRange><Min/></AgeRange>", -1 },
-        { "<AgeRange><Min></Min></AgeRange>", -1 },
-        { "<AgeRange><Min>42</Min></AgeRange>", 42 },
-        { "<AgeRange><Min>-5</Min></AgeRange>", -5 },
-        { "<AgeRange><Min>18 years</Min></AgeRange>", 18 },
-        { "<AgeRange><Inner><Min>7</Min></Inner></AgeRange>", 7 },
-    };
-    for (const auto& c : cases) {
-        const Document document(c.xml);
-        EXPECT_EQ(ReadChildInt64(document.Root(), "Min", -1), c.expected) << c.xml;
-    }
-    EXPECT_EQ(ReadChildInt64(nullptr, "Min", -1), -1);
-}
-
-TEST(ReadChildInt64Test, TextThatIsNoNumberRaises)
-{
-    for (const char* xml : { "<AgeRange><Min>x</Min></AgeRange>", "<AgeRange><Min><![CDATA[ 4]]></Min></AgeRange>" }) {
-        const Document document(xml);
-        EXPECT_THROW(ReadChildInt64(document.Root(), "Min", -1), cmn::SystemErrorException) << xml;
-    }
-}
-
-TEST(ReadChildBoolTest, NonZeroNumbersAreTrue)
-{
-    const struct {
-        const char* xml;
-        bool defaultValue;
-        bool expected;
-    } cases[] = {
-        { "<p><Verified>1</Verified></p>", false, true },
-        { "<p><Verified>7</Verified></p>", false, true },
-        { "<p><Verified>-1</Verified></p>", false, true },
-        { "<p><Verified>0</Verified></p>", true, false },
-        { "<p><Verified/></p>", false, false },
-        { "<p><Verified/></p>", true, true },
-        { "<p/>", false, false },
-        { "<p/>", true, true },
-    };
-    for (const auto& c : cases) {
-        const Document document(c.xml);
-        EXPECT_EQ(ReadChildBool(document.Root(), "Verified", c.defaultValue), c.expected)
-            << c.xml << " default " << c.defaultValue;
-    }
-}
-
-TEST(ReadChildBoolTest, WordsRaise)
-{
-    const Document document("<p><Verified>true</Verified></p>");
-    EXPECT_THROW(ReadChildBool(document.Root(), "Verified", false), cmn::SystemErrorException);
 }
 
 TEST(ReadFileBytesTest, ReadsTheWholeFileAsItIs)
