@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>无法打开文件：不是常规文件 %1</translation>
     </message>
+    <message>
+        <source>Several entries match %1 without regard to letter case: %2</source>
+        <translation>不区分大小写时，%1 匹配多个条目：%2</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>Не удаётся открыть файл: это не обычный файл %1</translation>
     </message>
+    <message>
+        <source>Several entries match %1 without regard to letter case: %2</source>
+        <translation>Без учёта регистра букв %1 соответствуют несколько элементов: %2</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -299,6 +299,97 @@ TEST(ManifestReaderTest, TheDataFileMustLieInsideTheDownload)
     }
 }
 
+TEST(ManifestReaderTest, PathsWrittenOnWindows)
+{
+    const Download download;
+    const std::string leaves = "UserInfo: Database file path leaves the download folder.";
+    const struct {
+        std::string relativePath;
+        std::string failure;  // empty: the profile is found
+    } cases[] = {
+        { "UserInfo\\UserInfo.xml", "" },
+        { ".\\UserInfo\\UserInfo.xml", "" },
+        { "Manifest\\..\\UserInfo/UserInfo.xml", "" },
+        { "userinfo\\userinfo.xml", "" },
+        { "USERINFO/UserInfo.XML", "" },
+        { "..\\outside.xml", leaves },
+        { "UserInfo\\..\\..\\outside.xml", leaves },
+        { "\\UserInfo\\UserInfo.xml", leaves },
+        { "\\\\server\\share\\UserInfo.xml", leaves },
+        { "C:\\Users\\x\\UserInfo\\UserInfo.xml", leaves },
+        { "c:UserInfo\\UserInfo.xml", leaves },
+        { "D:/UserInfo/UserInfo.xml", leaves },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
+        const CategoryInfo info = Read(download.Manifest());
+        if (c.failure.empty()) {
+            ExpectUsable(info, download.Profile());
+            EXPECT_EQ(info.path, download.Profile()) << "the names as the folder holds them: " << c.relativePath;
+            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
+        } else {
+            ExpectUnusable(info);
+            EXPECT_EQ(GuardFailure(log), c.failure) << c.relativePath;
+        }
+    }
+}
+
+TEST(ManifestReaderTest, SeveralNamesMatchingWithoutRegardToCaseAreRefused)
+{
+    const Download download;
+    const fs::path twin = download.Profile().parent_path() / "userinfo.xml";
+    fs::copy_file(download.Profile(), twin);
+    auto& log = test::LogCapture::Install();
+
+    download.WriteManifest(UserInfoManifest(Entry("1", "1", "UserInfo/USERINFO.xml")));
+    ExpectUnusable(Read(download.Manifest()));
+    EXPECT_NE(GuardFailure(log).find("without regard to letter case: UserInfo.xml, userinfo.xml"), std::string::npos)
+        << GuardFailure(log);
+
+    // A name that exists as written is taken as it is.
+    log.Clear();
+    download.WriteManifest(UserInfoManifest(Entry("1", "1", "userinfo\\userinfo.xml")));
+    const CategoryInfo info = Read(download.Manifest());
+    EXPECT_EQ(info.version, 1);
+    EXPECT_EQ(info.path, twin);
+    EXPECT_EQ(GuardFailure(log), "");
+}
+
+TEST(ManifestReaderTest, ALinkLeadingOutOfTheDownloadIsRefused)
+{
+    const Download download;
+    const fs::path folder = download.Profile().parent_path();
+    fs::create_symlink(download.Outside(), folder / "Escape.xml");
+    fs::create_directory_symlink(download.Outside().parent_path(), folder / "Up");
+    fs::create_symlink(download.Profile(), folder / "Alias.xml");
+    const struct {
+        std::string relativePath;
+        bool inside;
+    } cases[] = {
+        { "UserInfo/Escape.xml", false },
+        { "userinfo/escape.xml", false },
+        { "UserInfo/Up/outside.xml", false },
+        { "UserInfo\\up\\download\\UserInfo\\UserInfo.xml", true },  // back inside through the link
+        { "UserInfo/Alias.xml", true },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
+        const CategoryInfo info = Read(download.Manifest());
+        if (c.inside) {
+            ExpectUsable(info, download.Profile());
+            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
+        } else {
+            ExpectUnusable(info);
+            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.")
+                << c.relativePath;
+        }
+    }
+}
+
 TEST(ManifestReaderTest, APathClimbingOutOfTheDownloadIsRefusedWhereItIsRead)
 {
     const fs::path manifest = kFixtures / "climbs-out" / "download" / "Manifest" / "Manifest.xml";
