@@ -95,8 +95,7 @@ std::optional<boost::filesystem::path> RelativeDownloadPath(std::string text)
     return relative;
 }
 
-// The data file lies below the download folder, the parent of the folder that
-// holds the manifest; a path that is absolute or leads out of it, also
+// The data file lies below the download folder; a path that is absolute or leads out of it, also
 // through a link, is refused. Names are matched as Windows matches them,
 // without regard to letter case.
 void ReadCategoryPath(
@@ -119,7 +118,7 @@ void ReadCategoryPath(
     if (!relative || ClimbsOut(*relative))
         leavesTheDownload();
 
-    const boost::filesystem::path download = manifestPath.parent_path().parent_path();
+    const boost::filesystem::path download = utils::DownloadFolder(manifestPath);
     info.path = cmn::utils::FindIgnoringCase(download, relative->lexically_normal());
     cmn::utils::CheckFileExists(info.path, true);
     if (!cmn::utils::LiesInside(info.path, download))
@@ -188,6 +187,11 @@ void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category categ
 }
 
 namespace utils {
+
+boost::filesystem::path DownloadFolder(const boost::filesystem::path& manifestPath)
+{
+    return manifestPath.parent_path().parent_path();
+}
 
 bool IsDriveSnapshot(const boost::filesystem::path& manifestPath)
 {

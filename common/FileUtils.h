@@ -35,7 +35,8 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
 // written when no entry does; "." parts add nothing. Several such entries
 // raise an orb::cmn::FileSystemException naming them. Names that are not
 // UTF-8 match only as written.
-boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, const boost::filesystem::path& relative);
+boost::filesystem::path FindIgnoringCase(
+    const boost::filesystem::path& folder, const boost::filesystem::path& relative);
 
 // Whether the path, with every link resolved, is the folder or lies below
 // it (its links resolved too). Parts of the path that do not exist are

@@ -5,7 +5,14 @@
 #include "profile/DocumentAccess.h"
 #include "profile/SocialLink.h"
 
+#include "common/FileSystemException.h"
+#include "common/FileUtils.h"
 #include "common/Translation.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include <QCoreApplication>
 
 namespace google::userinfo::details {
 namespace {
@@ -195,16 +202,38 @@ void ReadAvatarIsDefault(const TiXmlElement& profile, UserInfo& record)
     record.avatarIsDefault = image && ReadChildInt64(image, "IsDefault", -1) > 0;
 }
 
-boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id)
+boost::filesystem::path AvatarPath(
+    const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder)
 {
-    return IsPlainFileName(id) ? profilePath.parent_path() / "Avatar" / id : boost::filesystem::path();
+    // White space around the Id is the document's formatting.
+    const std::string name = boost::algorithm::trim_copy_if(id, boost::algorithm::is_any_of(" \t\r\n"));
+    if (!IsPlainFileName(name))
+        return {};
+    const boost::filesystem::path found
+        = cmn::utils::FindIgnoringCase(profilePath.parent_path(), boost::filesystem::path("Avatar") / name);
+    if (!cmn::utils::LiesInside(found, downloadFolder)) {
+        const std::string message
+            = QCoreApplication::translate("cmn", "Avatar file %1 leads out of the download folder")
+                  .arg(QString::fromStdString(found.string()))
+                  .toStdString();
+        throw orb::cmn::FileSystemException(
+            { "google::userinfo::details::AvatarPath", __LINE__ }, message, found.wstring(), message);
+    }
+    return found;
 }
 
-void ReadAvatar(const boost::filesystem::path& profilePath, UserInfo& record)
+void ReadAvatar(
+    const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder, UserInfo& record)
 {
     if (record.id.empty())
         return;
-    const boost::filesystem::path path = AvatarPath(profilePath, record.id);
+    boost::filesystem::path path;
+    try {
+        path = AvatarPath(profilePath, record.id, downloadFolder);
+    } catch (const std::exception& e) {
+        LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__) << "No avatar read: " << e.what();
+        return;
+    }
     if (path.empty()) {
         LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__)
             << "Profile Id is not a plain file name, no avatar read: " << record.id;

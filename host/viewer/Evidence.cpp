@@ -1,12 +1,15 @@
 #include "host/viewer/Evidence.h"
 
 #include "catalogue/ManifestReader.h"
+#include "common/FileUtils.h"
 #include "profile/UserInfoParseSteps.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <exception>
 
 namespace viewer {
 namespace {
@@ -41,20 +44,18 @@ QString FromPath(const boost::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-// The path with every existing part resolved, so that links cannot hide
-// where a file goes.
-QString Resolved(const QString& path)
+// The avatar the parse read: none when the rule refuses the file.
+boost::filesystem::path AvatarOf(
+    const boost::filesystem::path& profile, const QString& profileId, const QString& manifest)
 {
-    QFileInfo info(path);
-    QStringList missing;
-    while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) {
-        missing.prepend(info.fileName());
-        info.setFile(info.absolutePath());
+    if (profile.empty())
+        return {};
+    try {
+        return google::userinfo::details::AvatarPath(
+            profile, profileId.toStdString(), google::utils::DownloadFolder(ToPath(manifest)));
+    } catch (const std::exception&) {
+        return {};
     }
-    QString resolved = info.canonicalFilePath();
-    for (const QString& part : missing)
-        resolved += QLatin1Char('/') + part;
-    return QDir::cleanPath(resolved);
 }
 
 }  // namespace
@@ -65,9 +66,7 @@ std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QSt
     google::CategoryInfo info;
     google::GetCategoryInfo(ToPath(manifest), google::Category::UserInfo, info);
     const boost::filesystem::path profile = info.version == -1 ? boost::filesystem::path() : info.path;
-    const boost::filesystem::path avatar = profile.empty()
-        ? boost::filesystem::path()
-        : google::userinfo::details::AvatarPath(profile, profileId.toStdString());
+    const boost::filesystem::path avatar = AvatarOf(profile, profileId, manifest);
     return { Describe(QStringLiteral("Manifest"), manifest),
         Describe(QStringLiteral("Profile document"), FromPath(profile)),
         Describe(QStringLiteral("Avatar file"), FromPath(avatar)) };
@@ -82,9 +81,7 @@ QString DownloadFolderOf(const QString& manifestPath)
 
 bool IsInsideFolder(const QString& path, const QString& folder)
 {
-    const QString base = Resolved(folder);
-    const QString target = Resolved(path);
-    return target == base || target.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+    return cmn::utils::LiesInside(ToPath(path), ToPath(folder));
 }
 
 QString CheckOutsideDownload(const QString& path, const QString& downloadFolder)

@@ -543,6 +543,10 @@
         <source>Several entries match %1 without regard to letter case: %2</source>
         <translation>不区分大小写时，%1 匹配多个条目：%2</translation>
     </message>
+    <message>
+        <source>Avatar file %1 leads out of the download folder</source>
+        <translation>头像文件 %1 指向下载文件夹之外</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -543,6 +543,10 @@
         <source>Several entries match %1 without regard to letter case: %2</source>
         <translation>Без учёта регистра букв %1 соответствуют несколько элементов: %2</translation>
     </message>
+    <message>
+        <source>Avatar file %1 leads out of the download folder</source>
+        <translation>Файл аватара %1 ведёт за пределы папки загрузки</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

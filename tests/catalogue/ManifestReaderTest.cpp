@@ -384,8 +384,7 @@ TEST(ManifestReaderTest, ALinkLeadingOutOfTheDownloadIsRefused)
             EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
         } else {
             ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.")
-                << c.relativePath;
+            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.") << c.relativePath;
         }
     }
 }
