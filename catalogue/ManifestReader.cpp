@@ -78,8 +78,18 @@ void ReadCategorySize(const TiXmlElement& entry, const std::string& key, Categor
         return;
     }
     const std::string text = cmn::xml::GetElementText(size);
-    if (!text.empty())
+    if (text.empty())
+        return;
+    // The size is informational: one that does not convert is unknown, and
+    // the entry stays usable.
+    try {
         cmn::utils::String2Number(text, info.size);
+    } catch (const std::exception&) {
+        LOG_AT(plog::warning, kReadCategorySize, __LINE__)
+            << "Data size in manifest for category " << key
+            << " is not a decimal number of at most 64 bits, size unknown: \"" << text << "\"";
+        info.size = 0;
+    }
 }
 
 // The relative path as written on Windows: a backslash separates parts.

@@ -171,33 +171,47 @@ TEST(ManifestReaderTest, AMissingVersionIsLoggedAndFails)
 
 TEST(ManifestReaderTest, SizeTexts)
 {
+    // The size is informational: one that does not convert is unknown (0),
+    // with a warning naming its text, and the entry stays usable.
     const struct {
-        std::string element;
+        std::string text;
         std::uint64_t size;
-        bool usable;
+        bool converts;
     } cases[] = {
-        { "<CategorySize>123</CategorySize>", 123, true },
-        { "<CategorySize> 4096 </CategorySize>", 4096, true },
-        { "<CategorySize>18446744073709551615</CategorySize>", UINT64_MAX, true },
-        { "<CategorySize></CategorySize>", 7, true },  // empty: the caller's value stays
-        { "<CategorySize>-1</CategorySize>", 7, false },
-        { "<CategorySize>big</CategorySize>", 7, false },
+        { "123", 123, true },
+        { " 4096 ", 4096, true },
+        { "18446744073709551615", UINT64_MAX, true },
+        { "12kB", 12, true },
+        { "", 7, true },  // empty: the caller's value stays
+        { "-1", 0, false },
+        { "-5", 0, false },
+        { "big", 0, false },
+        { "abc", 0, false },
+        { "18446744073709551616", 0, false },
+        { "99999999999999999999999", 0, false },
     };
     auto& log = test::LogCapture::Install();
     for (const auto& c : cases) {
         log.Clear();
-        const Download download(UserInfoManifest(
-            "<Version>1</Version>" + c.element + "<RelativePath>UserInfo/UserInfo.xml</RelativePath><Name>n</Name>"));
+        const Download download(UserInfoManifest("<Version>1</Version><CategorySize>" + c.text
+            + "</CategorySize><RelativePath>UserInfo/UserInfo.xml</RelativePath><Name>n</Name>"));
         CategoryInfo info;
         info.size = 7;
         google::GetCategoryInfo(download.Manifest(), Category::UserInfo, info);
-        EXPECT_EQ(info.size, c.size) << c.element;
-        if (c.usable) {
-            ExpectUsable(info, download.Profile());
-            EXPECT_EQ(info.name, "n");
+        EXPECT_EQ(info.size, c.size) << c.text;
+        ExpectUsable(info, download.Profile());
+        EXPECT_EQ(info.name, "n");
+        EXPECT_EQ(GuardFailure(log), "") << c.text;
+        const auto records = log.RecordsOf(kReadCategorySize);
+        if (c.converts) {
+            EXPECT_TRUE(records.empty()) << c.text;
         } else {
-            ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log).rfind("User message: Can't convert string to number", 0), 0u) << c.element;
+            ASSERT_EQ(records.size(), 1u) << c.text;
+            EXPECT_EQ(records[0].severity, plog::warning);
+            EXPECT_EQ(records[0].message,
+                "Data size in manifest for category UserInfo is not a decimal number of at most 64 bits, size "
+                "unknown: \""
+                    + c.text + "\"");
         }
     }
 }
