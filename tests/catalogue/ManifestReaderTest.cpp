@@ -448,6 +448,15 @@ TEST(ManifestReaderTest, NamesAreCondensedAndMayBeEmpty)
     }
 }
 
+TEST(ManifestReaderTest, AManifestDeclaringWindows1252IsReadConverted)
+{
+    const Download download("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Backup><CategoriesData><UserInfo>"
+        + Entry("1", "1", "UserInfo\\UserInfo.xml", "Caf\xE9 \x80") + "</UserInfo></CategoriesData></Backup>");
+    const CategoryInfo info = Read(download.Manifest());
+    ExpectUsable(info, download.Profile());
+    EXPECT_EQ(info.name, "Caf\xC3\xA9 \xE2\x82\xAC");
+}
+
 TEST(ManifestReaderTest, WhereTheContainersAreLookedFor)
 {
     const std::string entry = "<UserInfo>" + Entry() + "</UserInfo>";

@@ -1,0 +1,92 @@
+#include "common/XmlEncoding.h"
+
+#include "logging/Log.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+#include <QTextCodec>
+
+namespace cmn::xml {
+namespace {
+
+// Qt's identifiers (MIB enums) of the single-byte encodings converted.
+constexpr int kLatin1 = 4;
+constexpr int kWindows1252 = 2252;
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The encoding the XML declaration at the start of the text names; empty
+// when there is none.
+QByteArray DeclaredEncoding(const std::string& text)
+{
+    if (!StartsWith(text, "<?xml"))
+        return {};
+    const std::size_t end = text.find("?>");
+    if (end == std::string::npos)
+        return {};
+    static const QRegularExpression encoding(QStringLiteral(R"(\sencoding\s*=\s*(["'])([A-Za-z][A-Za-z0-9._-]*)\1)"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.data(), static_cast<int>(end)));
+    return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
+}
+
+// The codec the text must be converted with, and the length of its
+// byte-order mark; none for a text that is UTF-8 already or is read so.
+QTextCodec* CodecOf(const std::string& text, std::size_t& markLength)
+{
+    markLength = 2;
+    if (StartsWith(text, "\xFF\xFE"))
+        return QTextCodec::codecForName("UTF-16LE");
+    if (StartsWith(text, "\xFE\xFF"))
+        return QTextCodec::codecForName("UTF-16BE");
+    markLength = 0;
+    const QByteArray declared = DeclaredEncoding(text);
+    QTextCodec* codec = declared.isEmpty() ? nullptr : QTextCodec::codecForName(declared);
+    return codec && (codec->mibEnum() == kLatin1 || codec->mibEnum() == kWindows1252) ? codec : nullptr;
+}
+
+// Puts U+FFFD in place of every surrogate that is not half of a pair, which
+// UTF-16 codecs pass on as they are; returns how many there were.
+int ReplaceLoneSurrogates(QString& text)
+{
+    int replaced = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (unit.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string text)
+{
+    std::size_t markLength = 0;
+    QTextCodec* codec = CodecOf(text, markLength);
+    if (!codec)
+        return text;
+    // The mark is taken off here; one further on is a character of the text.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString decoded = codec->toUnicode(text.data() + markLength, static_cast<int>(text.size() - markLength), &state);
+    int invalid = state.invalidChars + ReplaceLoneSurrogates(decoded);
+    // Bytes left over at the end make no whole character.
+    if (state.remainingChars > 0) {
+        decoded += QChar::ReplacementCharacter;
+        ++invalid;
+    }
+    if (invalid > 0) {
+        LOG_AT(plog::warning, "cmn::xml::ParseText", __LINE__)
+            << invalid << " byte sequence(s) not valid in " << codec->name().toStdString() << ", replaced by U+FFFD";
+    }
+    return decoded.toUtf8().toStdString();
+}
+
+}  // namespace cmn::xml
