@@ -14,7 +14,10 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <optional>
@@ -69,6 +72,36 @@ std::vector<boost::filesystem::path> EntriesMatching(
     }
     std::sort(matches.begin(), matches.end());
     return matches;
+}
+
+// Whether the path is written as the folder's text followed by parts
+// below it, none of them "..", and no such part is a link: then it lies
+// inside the folder wherever the folder's own links lead, and nothing needs
+// resolving. A part that does not exist ends the walk: what follows it is
+// taken as written. Works on the texts, as it runs for every avatar read.
+bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::filesystem::path& folder)
+{
+    const std::string& text = path.native();
+    std::string base = folder.native();
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    if (text == base)
+        return true;
+    if (base.empty() || text.size() <= base.size() || text.compare(0, base.size(), base) != 0
+        || text[base.size()] != '/')
+        return false;
+    if (("/" + text.substr(base.size() + 1) + "/").find("/../") != std::string::npos)
+        return false;
+    for (std::size_t end = text.find('/', base.size() + 1);; end = text.find('/', end + 1)) {
+        const std::string walked = text.substr(0, end);
+        struct stat status { };
+        if (::lstat(walked.c_str(), &status) != 0)
+            return errno == ENOENT || errno == ENOTDIR;
+        if (S_ISLNK(status.st_mode))
+            return false;
+        if (end == std::string::npos)
+            return true;
+    }
 }
 
 }  // namespace
@@ -139,6 +172,14 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
 
 boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, const boost::filesystem::path& relative)
 {
+    // Most paths exist as written: one query instead of one for each part.
+    const boost::filesystem::path whole = folder / relative;
+    boost::system::error_code wholeError;
+    if (std::none_of(relative.begin(), relative.end(),
+            [](const boost::filesystem::path& part) { return part == "." || part == ".."; })
+        && boost::filesystem::symlink_status(whole, wholeError).type() != boost::filesystem::file_not_found) {
+        return whole;
+    }
     boost::filesystem::path found = folder;
     for (const boost::filesystem::path& part : relative) {
         if (part == ".")
@@ -169,6 +210,8 @@ boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, 
 
 bool LiesInside(const boost::filesystem::path& path, const boost::filesystem::path& folder)
 {
+    if (LiesInsideWithoutLinks(path, folder))
+        return true;
     boost::system::error_code pathError;
     boost::system::error_code folderError;
     const boost::filesystem::path target

@@ -206,6 +206,7 @@ TEST(LiesInsideTest, LinksAreResolved)
     } cases[] = {
         { inside, download, true },
         { download, download, true },
+        { inside, download / "", true },
         { download / "UserInfo" / "alias.xml", download, true },
         { download / "UserInfo" / "missing.xml", download, true },
         { inside, dir.Path() / "link-to-download", true },
@@ -213,6 +214,9 @@ TEST(LiesInsideTest, LinksAreResolved)
         { download / "UserInfo" / "escape.xml", download, false },
         { download / "up" / "secret.xml", download, false },
         { download / "UserInfo" / ".." / ".." / "secret.xml", download, false },
+        { download / "up" / ".." / "download" / "UserInfo" / "UserInfo.xml", download, false },
+        { download / "UserInfo" / ".." / "UserInfo" / "UserInfo.xml", download, true },
+        { download / "UserInfo" / "escape.xml" / "below", download, false },
         { outside, download, false },
         { dir.Path() / "download-2" / "x", download, false },
         { dir.Path(), download, false },
