@@ -105,9 +105,9 @@ std::optional<boost::filesystem::path> RelativeDownloadPath(std::string text)
     return relative;
 }
 
-// The data file lies below the download folder; a path that is absolute or leads out of it, also
-// through a link, is refused. Names are matched as Windows matches them,
-// without regard to letter case.
+// The data file lies below the download folder; a path that is absolute or
+// leads out of it, also through a link, is refused. Names are matched as
+// Windows matches them, without regard to letter case.
 void ReadCategoryPath(
     const TiXmlElement& entry, const boost::filesystem::path& manifestPath, const std::string& key, CategoryInfo& info)
 {
