@@ -30,8 +30,8 @@ EvidenceFile Describe(const QString& role, const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return { role, QString(), QString() };
-    return { role, path, info.isFile() ? Sha256Of(path) : QString() };
+        return { role, QString(), QString(), QString() };
+    return { role, path, info.isFile() ? Sha256Of(path) : QString(), QString() };
 }
 
 boost::filesystem::path ToPath(const QString& path)
@@ -44,17 +44,21 @@ QString FromPath(const boost::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-// The avatar the parse read: none when the rule refuses the file.
-boost::filesystem::path AvatarOf(
-    const boost::filesystem::path& profile, const QString& profileId, const QString& manifest)
+// The avatar file the parse read, by the parse's own rule; when the rule
+// refuses the file, none, with the reason.
+EvidenceFile DescribeAvatar(const boost::filesystem::path& profile, const QString& profileId, const QString& manifest)
 {
+    const QString role = QStringLiteral("Avatar file");
     if (profile.empty())
-        return {};
+        return Describe(role, QString());
     try {
-        return google::userinfo::details::AvatarPath(
-            profile, profileId.toStdString(), google::utils::DownloadFolder(ToPath(manifest)));
-    } catch (const std::exception&) {
-        return {};
+        return Describe(role,
+            FromPath(google::userinfo::details::AvatarPath(
+                profile, profileId.toStdString(), google::utils::DownloadFolder(ToPath(manifest)))));
+    } catch (const std::exception& e) {
+        EvidenceFile refused = Describe(role, QString());
+        refused.refusal = QString::fromUtf8(e.what());
+        return refused;
     }
 }
 
@@ -66,10 +70,8 @@ std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QSt
     google::CategoryInfo info;
     google::GetCategoryInfo(ToPath(manifest), google::Category::UserInfo, info);
     const boost::filesystem::path profile = info.version == -1 ? boost::filesystem::path() : info.path;
-    const boost::filesystem::path avatar = AvatarOf(profile, profileId, manifest);
     return { Describe(QStringLiteral("Manifest"), manifest),
-        Describe(QStringLiteral("Profile document"), FromPath(profile)),
-        Describe(QStringLiteral("Avatar file"), FromPath(avatar)) };
+        Describe(QStringLiteral("Profile document"), FromPath(profile)), DescribeAvatar(profile, profileId, manifest) };
 }
 
 QString DownloadFolderOf(const QString& manifestPath)
