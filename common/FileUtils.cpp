@@ -74,6 +74,13 @@ std::vector<boost::filesystem::path> EntriesMatching(
     return matches;
 }
 
+// Whether a path's text holds a "." or ".." part.
+bool HasDotParts(const std::string& path)
+{
+    const std::string wrapped = "/" + path + "/";
+    return wrapped.find("/./") != std::string::npos || wrapped.find("/../") != std::string::npos;
+}
+
 // Whether the path is written as the folder's text followed by parts
 // below it, none of them "..", and no such part is a link: then it lies
 // inside the folder wherever the folder's own links lead, and nothing needs
@@ -90,7 +97,7 @@ bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::fi
     if (base.empty() || text.size() <= base.size() || text.compare(0, base.size(), base) != 0
         || text[base.size()] != '/')
         return false;
-    if (("/" + text.substr(base.size() + 1) + "/").find("/../") != std::string::npos)
+    if (HasDotParts(text.substr(base.size() + 1)))
         return false;
     for (std::size_t end = text.find('/', base.size() + 1);; end = text.find('/', end + 1)) {
         const std::string walked = text.substr(0, end);
@@ -174,12 +181,10 @@ boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, 
 {
     // Most paths exist as written: one query instead of one for each part.
     const boost::filesystem::path whole = folder / relative;
-    boost::system::error_code wholeError;
-    if (std::none_of(relative.begin(), relative.end(),
-            [](const boost::filesystem::path& part) { return part == "." || part == ".."; })
-        && boost::filesystem::symlink_status(whole, wholeError).type() != boost::filesystem::file_not_found) {
+    struct stat status { };
+    if (!HasDotParts(relative.native())
+        && (::lstat(whole.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR)))
         return whole;
-    }
     boost::filesystem::path found = folder;
     for (const boost::filesystem::path& part : relative) {
         if (part == ".")

@@ -3,9 +3,10 @@
 #include "logging/Log.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <QString>
 #include <QTextCodec>
+
+#include <cctype>
 
 namespace cmn::xml {
 namespace {
@@ -19,18 +20,36 @@ bool StartsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
+// The byte at the index as an unsigned number, 0 past the end.
+unsigned char Byte(const std::string& text, std::size_t index)
+{
+    return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
+}
+
 // The encoding the XML declaration at the start of the text names; empty
-// when there is none.
-QByteArray DeclaredEncoding(const std::string& text)
+// when there is none. Read with plain text operations: every document loaded
+// passes here.
+std::string DeclaredEncoding(const std::string& text)
 {
     if (!StartsWith(text, "<?xml"))
         return {};
     const std::size_t end = text.find("?>");
-    if (end == std::string::npos)
+    const std::size_t name = text.find("encoding", 5);
+    if (end == std::string::npos || name == std::string::npos || name > end || !std::isspace(Byte(text, name - 1)))
         return {};
-    static const QRegularExpression encoding(QStringLiteral(R"(\sencoding\s*=\s*(["'])([A-Za-z][A-Za-z0-9._-]*)\1)"));
-    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.data(), static_cast<int>(end)));
-    return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
+    std::size_t at = name + 8;
+    while (std::isspace(Byte(text, at)))
+        ++at;
+    if (Byte(text, at) != '=')
+        return {};
+    ++at;
+    while (std::isspace(Byte(text, at)))
+        ++at;
+    const char quote = static_cast<char>(Byte(text, at));
+    if (quote != '"' && quote != '\'')
+        return {};
+    const std::size_t close = text.find(quote, at + 1);
+    return close == std::string::npos || close > end ? std::string() : text.substr(at + 1, close - at - 1);
 }
 
 // The codec the text must be converted with, and the length of its
@@ -43,8 +62,10 @@ QTextCodec* CodecOf(const std::string& text, std::size_t& markLength)
     if (StartsWith(text, "\xFE\xFF"))
         return QTextCodec::codecForName("UTF-16BE");
     markLength = 0;
-    const QByteArray declared = DeclaredEncoding(text);
-    QTextCodec* codec = declared.isEmpty() ? nullptr : QTextCodec::codecForName(declared);
+    const std::string declared = DeclaredEncoding(text);
+    if (declared.empty() || QByteArray::fromStdString(declared).compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return nullptr;
+    QTextCodec* codec = QTextCodec::codecForName(QByteArray::fromStdString(declared));
     return codec && (codec->mibEnum() == kLatin1 || codec->mibEnum() == kWindows1252) ? codec : nullptr;
 }
 

@@ -9,9 +9,6 @@
 #include "common/FileUtils.h"
 #include "common/Translation.h"
 
-#include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/trim.hpp>
-
 #include <QCoreApplication>
 
 namespace google::userinfo::details {
@@ -206,7 +203,10 @@ boost::filesystem::path AvatarPath(
     const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder)
 {
     // White space around the Id is the document's formatting.
-    const std::string name = boost::algorithm::trim_copy_if(id, boost::algorithm::is_any_of(" \t\r\n"));
+    const char* const whiteSpace = " \t\r\n";
+    const std::size_t first = id.find_first_not_of(whiteSpace);
+    const std::string name
+        = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(whiteSpace) - first + 1);
     if (!IsPlainFileName(name))
         return {};
     const boost::filesystem::path found
