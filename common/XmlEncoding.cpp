@@ -11,9 +11,22 @@
 namespace cmn::xml {
 namespace {
 
-// Qt's identifiers (MIB enums) of the single-byte encodings converted.
-constexpr int kLatin1 = 4;
-constexpr int kWindows1252 = 2252;
+// The single-byte encodings converted, under the names a declaration may
+// give them (IANA's names and aliases), with Qt's identifiers (MIB enums).
+// Only these are asked of Qt: a lookup of any other name could reach ICU.
+const struct {
+    const char* name;
+    int mib;
+} kSingleByteEncodings[] = {
+    { "ISO-8859-1", 4 },
+    { "ISO_8859-1", 4 },
+    { "latin1", 4 },
+    { "l1", 4 },
+    { "CP819", 4 },
+    { "IBM819", 4 },
+    { "windows-1252", 2252 },
+    { "cp1252", 2252 },
+};
 
 bool StartsWith(const std::string& text, const char* prefix)
 {
@@ -62,11 +75,12 @@ QTextCodec* CodecOf(const std::string& text, std::size_t& markLength)
     if (StartsWith(text, "\xFE\xFF"))
         return QTextCodec::codecForName("UTF-16BE");
     markLength = 0;
-    const std::string declared = DeclaredEncoding(text);
-    if (declared.empty() || QByteArray::fromStdString(declared).compare("UTF-8", Qt::CaseInsensitive) == 0)
-        return nullptr;
-    QTextCodec* codec = QTextCodec::codecForName(QByteArray::fromStdString(declared));
-    return codec && (codec->mibEnum() == kLatin1 || codec->mibEnum() == kWindows1252) ? codec : nullptr;
+    const QByteArray declared = QByteArray::fromStdString(DeclaredEncoding(text));
+    for (const auto& encoding : kSingleByteEncodings) {
+        if (declared.compare(encoding.name, Qt::CaseInsensitive) == 0)
+            return QTextCodec::codecForMib(encoding.mib);
+    }
+    return nullptr;
 }
 
 // Puts U+FFFD in place of every surrogate that is not half of a pair, which
