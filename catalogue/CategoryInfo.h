@@ -10,6 +10,7 @@ namespace google {
 // One category's entry in a download's manifest.
 struct CategoryInfo {
     std::string name;
+    // 0 when the manifest gives no size or one that is not a number.
     std::uint64_t size = 0;
     // Absolute path of the category's data file.
     boost::filesystem::path path;

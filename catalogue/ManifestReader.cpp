@@ -12,6 +12,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 namespace google {
 namespace {
 
@@ -74,12 +78,36 @@ void ReadCategorySize(const TiXmlElement& entry, const std::string& key, Categor
         return;
     }
     const std::string text = cmn::xml::GetElementText(size);
-    if (!text.empty())
+    if (text.empty())
+        return;
+    // The size is informational: one that does not convert is unknown, and
+    // the entry stays usable.
+    try {
         cmn::utils::String2Number(text, info.size);
+    } catch (const std::exception&) {
+        LOG_AT(plog::warning, kReadCategorySize, __LINE__)
+            << "Data size in manifest for category " << key
+            << " is not a decimal number of at most 64 bits, size unknown: \"" << text << "\"";
+        info.size = 0;
+    }
 }
 
-// The data file lies below the download folder, the parent of the folder that
-// holds the manifest; a path that is absolute or climbs out of it is refused.
+// The relative path as written on Windows: a backslash separates parts.
+// Empty when the text names an absolute path: a drive letter or a leading
+// separator.
+std::optional<boost::filesystem::path> RelativeDownloadPath(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\\', '/');
+    const bool driveLetter = text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
+    const boost::filesystem::path relative(text);
+    if (driveLetter || relative.has_root_path())
+        return std::nullopt;
+    return relative;
+}
+
+// The data file lies below the download folder; a path that is absolute or
+// leads out of it, also through a link, is refused. Names are matched as
+// Windows matches them, without regard to letter case.
 void ReadCategoryPath(
     const TiXmlElement& entry, const boost::filesystem::path& manifestPath, const std::string& key, CategoryInfo& info)
 {
@@ -90,15 +118,21 @@ void ReadCategoryPath(
         Fail({ kReadCategoryPath, __LINE__ }, key,
             QCoreApplication::translate("cmn", "Database file path is not present in manifest"));
     }
-    // UTF-8 text; narrow file names are bytes here, taken as they are.
-    const boost::filesystem::path relative(cmn::xml::GetElementText(relativePath));
-    if (relative.has_root_path() || ClimbsOut(relative)) {
+    const auto leavesTheDownload = [&key] {
         Fail({ kReadCategoryPath, __LINE__ }, key,
             QCoreApplication::translate("cmn", "Database file path leaves the download folder."));
-    }
+    };
+    // UTF-8 text; narrow file names are bytes here, taken as they are.
+    const std::optional<boost::filesystem::path> relative
+        = RelativeDownloadPath(cmn::xml::GetElementText(relativePath));
+    if (!relative || ClimbsOut(*relative))
+        leavesTheDownload();
 
-    info.path = manifestPath.parent_path().parent_path() / relative.lexically_normal();
+    const boost::filesystem::path download = utils::DownloadFolder(manifestPath);
+    info.path = cmn::utils::FindIgnoringCase(download, relative->lexically_normal());
     cmn::utils::CheckFileExists(info.path, true);
+    if (!cmn::utils::LiesInside(info.path, download))
+        leavesTheDownload();
     // A folder (the download's own one for an empty path) is no data file.
     boost::system::error_code error;
     if (!boost::filesystem::is_regular_file(info.path, error)) {
@@ -163,6 +197,11 @@ void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category categ
 }
 
 namespace utils {
+
+boost::filesystem::path DownloadFolder(const boost::filesystem::path& manifestPath)
+{
+    return manifestPath.parent_path().parent_path();
+}
 
 bool IsDriveSnapshot(const boost::filesystem::path& manifestPath)
 {

@@ -22,6 +22,10 @@ void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category categ
 
 namespace utils {
 
+// The folder of the whole download: the parent of the folder that holds the
+// manifest. Data files and the avatar must lie inside it.
+boost::filesystem::path DownloadFolder(const boost::filesystem::path& manifestPath);
+
 // Whether "GoogleDrive.db" lies beside the manifest.
 bool IsDriveSnapshot(const boost::filesystem::path& manifestPath);
 

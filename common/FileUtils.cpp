@@ -1,6 +1,7 @@
 #include "common/FileUtils.h"
 
 #include "common/ErrorMessages.h"
+#include "common/FileSystemException.h"
 #include "common/SystemErrorException.h"
 #include "platform/SystemError.h"
 
@@ -10,11 +11,18 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <algorithm>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace cmn::utils {
 namespace {
@@ -34,6 +42,73 @@ int OpenFlags(unsigned accessFlags)
     const int access = read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY;
     // Never O_CREAT: probing must not create the file. O_NONBLOCK keeps a FIFO from blocking.
     return access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+}
+
+// A file name as text, when its bytes are UTF-8.
+std::optional<QString> NameText(const std::string& bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    const QString text = QString::fromUtf8(raw);
+    if (text.toUtf8() != raw)
+        return std::nullopt;
+    return text;
+}
+
+// The entries of the folder whose names equal the name without regard to
+// letter case, sorted.
+std::vector<boost::filesystem::path> EntriesMatching(
+    const boost::filesystem::path& folder, const boost::filesystem::path& name)
+{
+    std::vector<boost::filesystem::path> matches;
+    const std::optional<QString> wanted = NameText(name.string());
+    if (!wanted)
+        return matches;
+    boost::system::error_code error;
+    for (boost::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<QString> entryName = NameText(entry->path().filename().string());
+        if (entryName && entryName->compare(*wanted, Qt::CaseInsensitive) == 0)
+            matches.push_back(entry->path());
+    }
+    std::sort(matches.begin(), matches.end());
+    return matches;
+}
+
+// Whether a path's text holds a "." or ".." part.
+bool HasDotParts(const std::string& path)
+{
+    const std::string wrapped = "/" + path + "/";
+    return wrapped.find("/./") != std::string::npos || wrapped.find("/../") != std::string::npos;
+}
+
+// Whether the path is written as the folder's text followed by parts
+// below it, none of them "..", and no such part is a link: then it lies
+// inside the folder wherever the folder's own links lead, and nothing needs
+// resolving. A part that does not exist ends the walk: what follows it is
+// taken as written. Works on the texts, as it runs for every avatar read.
+bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::filesystem::path& folder)
+{
+    const std::string& text = path.native();
+    std::string base = folder.native();
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    if (text == base)
+        return true;
+    if (base.empty() || text.size() <= base.size() || text.compare(0, base.size(), base) != 0
+        || text[base.size()] != '/')
+        return false;
+    if (HasDotParts(text.substr(base.size() + 1)))
+        return false;
+    for (std::size_t end = text.find('/', base.size() + 1);; end = text.find('/', end + 1)) {
+        const std::string walked = text.substr(0, end);
+        struct stat status { };
+        if (::lstat(walked.c_str(), &status) != 0)
+            return errno == ENOENT || errno == ENOTDIR;
+        if (S_ISLNK(status.st_mode))
+            return false;
+        if (end == std::string::npos)
+            return true;
+    }
 }
 
 }  // namespace
@@ -99,6 +174,65 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
         return false;
     modificationTime = boost::posix_time::ptime(boost::gregorian::date(1970, 1, 1))
         + boost::posix_time::seconds(static_cast<long>(seconds));
+    return true;
+}
+
+boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, const boost::filesystem::path& relative)
+{
+    // Most paths exist as written: one query instead of one for each part.
+    const boost::filesystem::path whole = folder / relative;
+    struct stat status { };
+    if (!HasDotParts(relative.native())
+        && (::lstat(whole.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR)))
+        return whole;
+    boost::filesystem::path found = folder;
+    for (const boost::filesystem::path& part : relative) {
+        if (part == ".")
+            continue;
+        const boost::filesystem::path asWritten = found / part;
+        boost::system::error_code error;
+        if (part == ".."
+            || boost::filesystem::symlink_status(asWritten, error).type() != boost::filesystem::file_not_found) {
+            found = asWritten;
+            continue;
+        }
+        const std::vector<boost::filesystem::path> matches = EntriesMatching(found, part);
+        if (matches.size() > 1) {
+            QStringList names;
+            for (const boost::filesystem::path& match : matches)
+                names << QString::fromStdString(match.filename().string());
+            const std::string message
+                = QCoreApplication::translate("cmn", "Several entries match %1 without regard to letter case: %2")
+                      .arg(QString::fromStdString(asWritten.string()), names.join(QStringLiteral(", ")))
+                      .toStdString();
+            throw orb::cmn::FileSystemException(
+                { "cmn::utils::FindIgnoringCase", __LINE__ }, message, asWritten.wstring(), message);
+        }
+        found = matches.empty() ? asWritten : matches.front();
+    }
+    return found;
+}
+
+bool LiesInside(const boost::filesystem::path& path, const boost::filesystem::path& folder)
+{
+    if (LiesInsideWithoutLinks(path, folder))
+        return true;
+    boost::system::error_code pathError;
+    boost::system::error_code folderError;
+    const boost::filesystem::path target
+        = boost::filesystem::weakly_canonical(boost::filesystem::absolute(path), pathError);
+    const boost::filesystem::path base
+        = boost::filesystem::weakly_canonical(boost::filesystem::absolute(folder), folderError);
+    if (pathError || folderError)
+        return false;
+    auto targetPart = target.begin();
+    for (const boost::filesystem::path& basePart : base.lexically_normal()) {
+        if (basePart == ".")
+            continue;  // a trailing separator
+        if (targetPart == target.end() || *targetPart != basePart)
+            return false;
+        ++targetPart;
+    }
     return true;
 }
 

@@ -29,4 +29,18 @@ boost::filesystem::path RemoveLongPathPrefix(const boost::filesystem::path& path
 // The file's last-modification time; false when the file does not exist.
 bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_time::ptime& modificationTime);
 
+// The relative path below the folder as a file system that ignores letter
+// case finds it: a part that does not exist as written is the one entry of
+// its folder whose name equals it without regard to case, and stays as
+// written when no entry does; "." parts add nothing. Several such entries
+// raise an orb::cmn::FileSystemException naming them. Names that are not
+// UTF-8 match only as written.
+boost::filesystem::path FindIgnoringCase(
+    const boost::filesystem::path& folder, const boost::filesystem::path& relative);
+
+// Whether the path, with every link resolved, is the folder or lies below
+// it (its links resolved too). Parts of the path that do not exist are
+// taken as written.
+bool LiesInside(const boost::filesystem::path& path, const boost::filesystem::path& folder);
+
 }  // namespace cmn::utils

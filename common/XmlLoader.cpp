@@ -3,6 +3,7 @@
 #include "common/ErrorMessages.h"
 #include "common/FileWrapper.h"
 #include "common/SystemErrorException.h"
+#include "common/XmlEncoding.h"
 #include "common/XmlException.h"
 #include "common/XmlScan.h"
 
@@ -85,6 +86,9 @@ std::string ParseText(std::string text, TiXmlDocument& document, TiXmlEncoding e
     // The scan must know how TinyXML will step through characters.
     if (encoding == TIXML_ENCODING_UNKNOWN)
         throw std::invalid_argument("cmn::xml::ParseText: the encoding must be given");
+    // A UTF-8 load reads documents in other encodings converted.
+    if (encoding == TIXML_ENCODING_UTF8)
+        text = ToUtf8(std::move(text));
     // TinyXML parses the text as its file reader would give it: line ends
     // made "\n", up to the first NUL. The scan reads what TinyXML will read.
     NormaliseLineEnds(text);

@@ -21,11 +21,11 @@ enum class WhiteSpace {
 inline constexpr int kMaxElementDepth = 1000;
 
 // Parses a file's text into a cleared document as TinyXML's file reader
-// would, read as UTF-8 or as legacy bytes (an unknown encoding is
-// std::invalid_argument), unless XmlScan refuses it for elements nested
-// deeper than maxDepth or a character running past its end. Returns the
-// refusal, empty when TinyXML was given the text (the document then tells
-// whether it parsed).
+// would, read as UTF-8 (a document in another encoding converted first, see
+// ToUtf8) or as legacy bytes (an unknown encoding is std::invalid_argument),
+// unless XmlScan refuses it for elements nested deeper than maxDepth or a
+// character running past its end. Returns the refusal, empty when TinyXML
+// was given the text (the document then tells whether it parsed).
 std::string ParseText(std::string text, TiXmlDocument& document, TiXmlEncoding encoding, int maxDepth);
 
 // Loads an XML file into the document with ParseText. Raises a

@@ -4,7 +4,11 @@
 #include "profile/DocumentAccess.h"
 #include "profile/SocialLink.h"
 
+#include "common/FileSystemException.h"
+#include "common/FileUtils.h"
 #include "common/Translation.h"
+
+#include <QCoreApplication>
 
 namespace google::userinfo::details {
 namespace {
@@ -196,16 +200,41 @@ void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& p
     record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted };
 }
 
-boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id)
+boost::filesystem::path AvatarPath(
+    const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder)
 {
-    return IsPlainFileName(id) ? profilePath.parent_path() / "Avatar" / id : boost::filesystem::path();
+    // White space around the Id is the document's formatting.
+    const char* const whiteSpace = " \t\r\n";
+    const std::size_t first = id.find_first_not_of(whiteSpace);
+    const std::string name
+        = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(whiteSpace) - first + 1);
+    if (!IsPlainFileName(name))
+        return {};
+    const boost::filesystem::path found
+        = cmn::utils::FindIgnoringCase(profilePath.parent_path(), boost::filesystem::path("Avatar") / name);
+    if (!cmn::utils::LiesInside(found, downloadFolder)) {
+        const std::string message
+            = QCoreApplication::translate("cmn", "Avatar file %1 leads out of the download folder")
+                  .arg(QString::fromStdString(found.string()))
+                  .toStdString();
+        throw orb::cmn::FileSystemException(
+            { "google::userinfo::details::AvatarPath", __LINE__ }, message, found.wstring(), message);
+    }
+    return found;
 }
 
-void ReadAvatar(const boost::filesystem::path& profilePath, UserInfo& record)
+void ReadAvatar(
+    const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder, UserInfo& record)
 {
     if (record.id.empty())
         return;
-    const boost::filesystem::path path = AvatarPath(profilePath, record.id);
+    boost::filesystem::path path;
+    try {
+        path = AvatarPath(profilePath, record.id, downloadFolder);
+    } catch (const std::exception& e) {
+        LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__) << "No avatar read: " << e.what();
+        return;
+    }
     if (path.empty()) {
         LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__)
             << "Profile Id is not a plain file name, no avatar read: " << record.id;

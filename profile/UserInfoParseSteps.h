@@ -32,13 +32,18 @@ void ExtractGeneralData(
 void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
 
 // The picture file of the profile with this Id: in the "Avatar" folder beside
-// the profile document. Empty for an Id that is not a plain file name, which
-// could name a file outside that folder.
-boost::filesystem::path AvatarPath(const boost::filesystem::path& profilePath, const std::string& id);
+// the profile document, the folder and the file found without regard to
+// letter case, white space around the Id left out. Empty for an Id that is
+// not a plain file name, which could name a file outside that folder. Raises
+// an orb::cmn::FileSystemException when several files match, or when the file,
+// links resolved, lies outside the download folder.
+boost::filesystem::path AvatarPath(
+    const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder);
 
-// Reads the picture named by the record's Id from the "Avatar" folder beside
-// the profile document. Ids that are not plain file names are refused.
-void ReadAvatar(const boost::filesystem::path& profilePath, ::userinfo::UserInfo& record);
+// Reads the record's picture (AvatarPath); a picture that cannot be read is
+// logged and left empty.
+void ReadAvatar(const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder,
+    ::userinfo::UserInfo& record);
 
 // Reads a file's bytes; a failure is logged and leaves the bytes empty.
 void ExtractBytes(const boost::filesystem::path& path, std::vector<char>& bytes);

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace google::userinfo {
 namespace {
 
@@ -20,6 +22,12 @@ const TiXmlElement* LoadProfile(const boost::filesystem::path& path, TiXmlDocume
 }
 
 }  // namespace
+
+UserInfoParser::UserInfoParser(boost::filesystem::path dataPath, boost::filesystem::path downloadFolder)
+    : UserInfoParserBase(std::move(dataPath))
+    , m_downloadFolder(downloadFolder.empty() ? GetDataPath().parent_path() : std::move(downloadFolder))
+{
+}
 
 std::unique_ptr<UserInfoParser> UserInfoParser::CreateUserInfoParser(const boost::filesystem::path& manifestPath)
 {
@@ -35,7 +43,7 @@ std::unique_ptr<UserInfoParser> UserInfoParser::CreateUserInfoParser(const boost
             << "Invalid version of Google UserInfo parser requested ";
         return nullptr;
     }
-    return std::make_unique<UserInfoParser>(info.path);
+    return std::make_unique<UserInfoParser>(info.path, utils::DownloadFolder(manifestPath));
 }
 
 qint64 UserInfoParser::GetDataSize() const
@@ -62,7 +70,7 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
     for (const auto& step : details::ParseSteps())
         details::ExtractGeneralData(step, reader, *profile, record);
     details::ReadAvatarIsDefault(reader, *profile, record);
-    details::ReadAvatar(GetDataPath(), record);
+    details::ReadAvatar(GetDataPath(), m_downloadFolder, record);
 }
 
 std::unique_ptr<ICategoryParser<::userinfo::UserInfo>> CreateParserForDownload(

@@ -15,7 +15,9 @@ public:
     // when the manifest lists none, none when its version is not 1.
     static std::unique_ptr<UserInfoParser> CreateUserInfoParser(const boost::filesystem::path& manifestPath);
 
-    using UserInfoParserBase::UserInfoParserBase;
+    // The parser of the profile document at dataPath. The avatar is read only
+    // from inside the download folder, by default the document's own folder.
+    explicit UserInfoParser(boost::filesystem::path dataPath, boost::filesystem::path downloadFolder = {});
 
     // 1 when the profile has an Id, otherwise 0. Never raises.
     qint64 GetDataSize() const override;
@@ -23,6 +25,9 @@ public:
     // read or holds no profile. A value that does not convert is kept as
     // written, with a warning, and the rest of the profile is read.
     void Parse(::userinfo::UserInfo& record) override;
+
+private:
+    boost::filesystem::path m_downloadFolder;
 };
 
 // The parser the plug-in registers for a download: none unless the selector

@@ -103,7 +103,10 @@ QStringList DownloadSession::FileProblems() const
             problems << QStringLiteral("%1: the %2 cannot be read").arg(file.path, file.role.toLower());
     }
     const bool avatarFound = m_evidence.size() > 2 && !m_evidence[2].path.isEmpty();
-    if (!m_profileId.isEmpty() && !m_hasAvatar && !avatarFound)
+    const QString avatarRefusal = m_evidence.size() > 2 ? m_evidence[2].refusal : QString();
+    if (!avatarRefusal.isEmpty())
+        problems << QStringLiteral("the avatar file is not read: %1").arg(avatarRefusal);
+    else if (!m_profileId.isEmpty() && !m_hasAvatar && !avatarFound)
         problems << QStringLiteral("no avatar file in the Avatar folder for the profile's Id %1").arg(m_profileId);
     return problems;
 }

@@ -13,6 +13,9 @@ struct EvidenceFile {
     QString path;
     // Lower-case hexadecimal; empty when the file could not be read.
     QString sha256;
+    // Why a file that is there was not read (a link out of the download,
+    // several names differing only in letter case); empty otherwise.
+    QString refusal;
 };
 
 // The files of a parsed download, in report order: the manifest, the profile

@@ -555,6 +555,14 @@
         <source>%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: &quot;%3&quot;</source>
         <translation>%1（第 %2 行）不是日历日期（YYYY-MM-DD），按原文显示：&quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>Several entries match %1 without regard to letter case: %2</source>
+        <translation>不区分大小写时，%1 匹配多个条目：%2</translation>
+    </message>
+    <message>
+        <source>Avatar file %1 leads out of the download folder</source>
+        <translation>头像文件 %1 指向下载文件夹之外</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -555,6 +555,14 @@
         <source>%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: &quot;%3&quot;</source>
         <translation>%1 (строка %2) не является календарной датой (ГГГГ-ММ-ДД) и показано как записано: &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>Several entries match %1 without regard to letter case: %2</source>
+        <translation>Без учёта регистра букв %1 соответствуют несколько элементов: %2</translation>
+    </message>
+    <message>
+        <source>Avatar file %1 leads out of the download folder</source>
+        <translation>Файл аватара %1 ведёт за пределы папки загрузки</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

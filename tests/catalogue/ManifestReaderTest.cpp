@@ -171,33 +171,47 @@ TEST(ManifestReaderTest, AMissingVersionIsLoggedAndFails)
 
 TEST(ManifestReaderTest, SizeTexts)
 {
+    // The size is informational: one that does not convert is unknown (0),
+    // with a warning naming its text, and the entry stays usable.
     const struct {
-        std::string element;
+        std::string text;
         std::uint64_t size;
-        bool usable;
+        bool converts;
     } cases[] = {
-        { "<CategorySize>123</CategorySize>", 123, true },
-        { "<CategorySize> 4096 </CategorySize>", 4096, true },
-        { "<CategorySize>18446744073709551615</CategorySize>", UINT64_MAX, true },
-        { "<CategorySize></CategorySize>", 7, true },  // empty: the caller's value stays
-        { "<CategorySize>-1</CategorySize>", 7, false },
-        { "<CategorySize>big</CategorySize>", 7, false },
+        { "123", 123, true },
+        { " 4096 ", 4096, true },
+        { "18446744073709551615", UINT64_MAX, true },
+        { "12kB", 12, true },
+        { "", 7, true },  // empty: the caller's value stays
+        { "-1", 0, false },
+        { "-5", 0, false },
+        { "big", 0, false },
+        { "abc", 0, false },
+        { "18446744073709551616", 0, false },
+        { "99999999999999999999999", 0, false },
     };
     auto& log = test::LogCapture::Install();
     for (const auto& c : cases) {
         log.Clear();
-        const Download download(UserInfoManifest(
-            "<Version>1</Version>" + c.element + "<RelativePath>UserInfo/UserInfo.xml</RelativePath><Name>n</Name>"));
+        const Download download(UserInfoManifest("<Version>1</Version><CategorySize>" + c.text
+            + "</CategorySize><RelativePath>UserInfo/UserInfo.xml</RelativePath><Name>n</Name>"));
         CategoryInfo info;
         info.size = 7;
         google::GetCategoryInfo(download.Manifest(), Category::UserInfo, info);
-        EXPECT_EQ(info.size, c.size) << c.element;
-        if (c.usable) {
-            ExpectUsable(info, download.Profile());
-            EXPECT_EQ(info.name, "n");
+        EXPECT_EQ(info.size, c.size) << c.text;
+        ExpectUsable(info, download.Profile());
+        EXPECT_EQ(info.name, "n");
+        EXPECT_EQ(GuardFailure(log), "") << c.text;
+        const auto records = log.RecordsOf(kReadCategorySize);
+        if (c.converts) {
+            EXPECT_TRUE(records.empty()) << c.text;
         } else {
-            ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log).rfind("User message: Can't convert string to number", 0), 0u) << c.element;
+            ASSERT_EQ(records.size(), 1u) << c.text;
+            EXPECT_EQ(records[0].severity, plog::warning);
+            EXPECT_EQ(records[0].message,
+                "Data size in manifest for category UserInfo is not a decimal number of at most 64 bits, size "
+                "unknown: \""
+                    + c.text + "\"");
         }
     }
 }
@@ -299,6 +313,96 @@ TEST(ManifestReaderTest, TheDataFileMustLieInsideTheDownload)
     }
 }
 
+TEST(ManifestReaderTest, PathsWrittenOnWindows)
+{
+    const Download download;
+    const std::string leaves = "UserInfo: Database file path leaves the download folder.";
+    const struct {
+        std::string relativePath;
+        std::string failure;  // empty: the profile is found
+    } cases[] = {
+        { "UserInfo\\UserInfo.xml", "" },
+        { ".\\UserInfo\\UserInfo.xml", "" },
+        { "Manifest\\..\\UserInfo/UserInfo.xml", "" },
+        { "userinfo\\userinfo.xml", "" },
+        { "USERINFO/UserInfo.XML", "" },
+        { "..\\outside.xml", leaves },
+        { "UserInfo\\..\\..\\outside.xml", leaves },
+        { "\\UserInfo\\UserInfo.xml", leaves },
+        { "\\\\server\\share\\UserInfo.xml", leaves },
+        { "C:\\Users\\x\\UserInfo\\UserInfo.xml", leaves },
+        { "c:UserInfo\\UserInfo.xml", leaves },
+        { "D:/UserInfo/UserInfo.xml", leaves },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
+        const CategoryInfo info = Read(download.Manifest());
+        if (c.failure.empty()) {
+            ExpectUsable(info, download.Profile());
+            EXPECT_EQ(info.path, download.Profile()) << "the names as the folder holds them: " << c.relativePath;
+            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
+        } else {
+            ExpectUnusable(info);
+            EXPECT_EQ(GuardFailure(log), c.failure) << c.relativePath;
+        }
+    }
+}
+
+TEST(ManifestReaderTest, SeveralNamesMatchingWithoutRegardToCaseAreRefused)
+{
+    const Download download;
+    const fs::path twin = download.Profile().parent_path() / "userinfo.xml";
+    fs::copy_file(download.Profile(), twin);
+    auto& log = test::LogCapture::Install();
+
+    download.WriteManifest(UserInfoManifest(Entry("1", "1", "UserInfo/USERINFO.xml")));
+    ExpectUnusable(Read(download.Manifest()));
+    EXPECT_NE(GuardFailure(log).find("without regard to letter case: UserInfo.xml, userinfo.xml"), std::string::npos)
+        << GuardFailure(log);
+
+    // A name that exists as written is taken as it is.
+    log.Clear();
+    download.WriteManifest(UserInfoManifest(Entry("1", "1", "userinfo\\userinfo.xml")));
+    const CategoryInfo info = Read(download.Manifest());
+    EXPECT_EQ(info.version, 1);
+    EXPECT_EQ(info.path, twin);
+    EXPECT_EQ(GuardFailure(log), "");
+}
+
+TEST(ManifestReaderTest, ALinkLeadingOutOfTheDownloadIsRefused)
+{
+    const Download download;
+    const fs::path folder = download.Profile().parent_path();
+    fs::create_symlink(download.Outside(), folder / "Escape.xml");
+    fs::create_directory_symlink(download.Outside().parent_path(), folder / "Up");
+    fs::create_symlink(download.Profile(), folder / "Alias.xml");
+    const struct {
+        std::string relativePath;
+        bool inside;
+    } cases[] = {
+        { "UserInfo/Escape.xml", false },
+        { "userinfo/escape.xml", false },
+        { "UserInfo/Up/outside.xml", false },
+        { "UserInfo\\up\\download\\UserInfo\\UserInfo.xml", true },  // back inside through the link
+        { "UserInfo/Alias.xml", true },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
+        const CategoryInfo info = Read(download.Manifest());
+        if (c.inside) {
+            ExpectUsable(info, download.Profile());
+            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
+        } else {
+            ExpectUnusable(info);
+            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.") << c.relativePath;
+        }
+    }
+}
+
 TEST(ManifestReaderTest, APathClimbingOutOfTheDownloadIsRefusedWhereItIsRead)
 {
     const fs::path manifest = kFixtures / "climbs-out" / "download" / "Manifest" / "Manifest.xml";
@@ -342,6 +446,15 @@ TEST(ManifestReaderTest, NamesAreCondensedAndMayBeEmpty)
         google::GetCategoryInfo(download.Manifest(), Category::UserInfo, info);
         EXPECT_EQ(info.name, name);
     }
+}
+
+TEST(ManifestReaderTest, AManifestDeclaringWindows1252IsReadConverted)
+{
+    const Download download("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Backup><CategoriesData><UserInfo>"
+        + Entry("1", "1", "UserInfo\\UserInfo.xml", "Caf\xE9 \x80") + "</UserInfo></CategoriesData></Backup>");
+    const CategoryInfo info = Read(download.Manifest());
+    ExpectUsable(info, download.Profile());
+    EXPECT_EQ(info.name, "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
 TEST(ManifestReaderTest, WhereTheContainersAreLookedFor)

@@ -1,5 +1,6 @@
 #include "common/FileUtils.h"
 
+#include "common/FileSystemException.h"
 #include "common/SystemErrorException.h"
 #include "tests/support/TempDir.h"
 
@@ -132,6 +133,96 @@ TEST(GetFileModificationTimeTest, MissingFileLeavesTheTimeAlone)
     boost::posix_time::ptime time;
     EXPECT_FALSE(GetFileModificationTime(dir.Path() / "missing", time));
     EXPECT_TRUE(time.is_not_a_date_time());
+}
+
+// A folder as a Windows copy may hold it: names in another letter case than
+// the paths that point at them.
+class CaseFolder : public ::testing::Test {
+protected:
+    CaseFolder()
+    {
+        m_dir.WriteFile("UserInfo/UserInfo.xml", "profile");
+        m_dir.WriteFile("UserInfo/Avatar/A1b", "avatar");
+        m_dir.WriteFile("Twins/readme.txt", "lower");
+        m_dir.WriteFile("Twins/README.txt", "upper");
+        m_dir.WriteFile("Accents/\xC3\x89lodie.png", "e acute");
+        m_dir.WriteFile("Bytes/\xFF.png", "not UTF-8");
+    }
+    const fs::path& Root() const { return m_dir.Path(); }
+
+private:
+    test::TempDir m_dir;
+};
+
+TEST_F(CaseFolder, FindIgnoringCaseTakesTheOneEntryThatDiffersOnlyInCase)
+{
+    const struct {
+        const char* relative;
+        const char* found;  // below the folder
+    } cases[] = {
+        { "UserInfo/UserInfo.xml", "UserInfo/UserInfo.xml" },
+        { "userinfo/USERINFO.XML", "UserInfo/UserInfo.xml" },
+        { "USERINFO/avatar/a1B", "UserInfo/Avatar/A1b" },
+        { "Twins/readme.txt", "Twins/readme.txt" },  // as written wins over its twin
+        { "accents/\xC3\xA9LODIE.PNG", "Accents/\xC3\x89lodie.png" },
+        { "Bytes/\xFF.png", "Bytes/\xFF.png" },
+        { "bytes/\xFF.PNG", "Bytes/\xFF.PNG" },  // a name that is not UTF-8 matches only as written
+        { "userinfo/Missing.xml", "UserInfo/Missing.xml" },
+        { "Nowhere/userinfo.xml", "Nowhere/userinfo.xml" },
+        { "UserInfo/UserInfo.xml/x", "UserInfo/UserInfo.xml/x" },
+        { "./userinfo/./avatar/", "UserInfo/Avatar" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindIgnoringCase(Root(), c.relative), Root() / c.found) << c.relative;
+}
+
+TEST_F(CaseFolder, FindIgnoringCaseRefusesSeveralMatchesNamingThem)
+{
+    try {
+        const fs::path found = FindIgnoringCase(Root(), "twins/ReadMe.txt");
+        FAIL() << "took " << found;
+    } catch (const orb::cmn::FileSystemException& e) {
+        EXPECT_EQ(e.GetUserMessage(),
+            "Several entries match " + (Root() / "Twins" / "ReadMe.txt").string()
+                + " without regard to letter case: README.txt, readme.txt");
+    }
+}
+
+TEST(LiesInsideTest, LinksAreResolved)
+{
+    test::TempDir dir;
+    const fs::path download = dir.Path() / "download";
+    const fs::path inside = dir.WriteFile("download/UserInfo/UserInfo.xml", "profile");
+    const fs::path outside = dir.WriteFile("secret.xml", "outside");
+    fs::create_symlink(outside, download / "UserInfo" / "escape.xml");
+    fs::create_symlink(inside, download / "UserInfo" / "alias.xml");
+    fs::create_directory_symlink(dir.Path(), download / "up");
+    fs::create_directory_symlink(download, dir.Path() / "link-to-download");
+
+    const struct {
+        fs::path path;
+        fs::path folder;
+        bool inside;
+    } cases[] = {
+        { inside, download, true },
+        { download, download, true },
+        { inside, download / "", true },
+        { download / "UserInfo" / "alias.xml", download, true },
+        { download / "UserInfo" / "missing.xml", download, true },
+        { inside, dir.Path() / "link-to-download", true },
+        { dir.Path() / "link-to-download" / "UserInfo" / "UserInfo.xml", download / "", true },
+        { download / "UserInfo" / "escape.xml", download, false },
+        { download / "up" / "secret.xml", download, false },
+        { download / "UserInfo" / ".." / ".." / "secret.xml", download, false },
+        { download / "up" / ".." / "download" / "UserInfo" / "UserInfo.xml", download, false },
+        { download / "UserInfo" / ".." / "UserInfo" / "UserInfo.xml", download, true },
+        { download / "UserInfo" / "escape.xml" / "below", download, false },
+        { outside, download, false },
+        { dir.Path() / "download-2" / "x", download, false },
+        { dir.Path(), download, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LiesInside(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
 }
 
 }  // namespace

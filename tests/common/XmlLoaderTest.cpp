@@ -1,11 +1,14 @@
 #include "common/XmlLoader.h"
 
 #include "common/XmlException.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <sys/stat.h>
 
@@ -370,6 +373,125 @@ TEST(XmlLoaderTest, LoadsOnTwoThreadsEachReadWithTheirOwnWhiteSpace)
     kept.join();
     EXPECT_EQ(condensedMismatches, 0);
     EXPECT_EQ(keptMismatches, 0);
+}
+
+// A UTF-8 text in UTF-16 with its byte-order mark, little- or big-endian.
+std::string Utf16(const std::string& utf8, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+    for (const QChar unit : text) {
+        const char low = static_cast<char>(unit.unicode() & 0xFF);
+        const char high = static_cast<char>(unit.unicode() >> 8);
+        bytes += bigEndian ? std::string { high, low } : std::string { low, high };
+    }
+    return bytes;
+}
+
+// The text of the element n of the document loaded as UTF-8.
+std::string TextOfN(const std::string& content)
+{
+    test::TempDir dir;
+    TiXmlDocument document;
+    try {
+        LoadFromFile(dir.WriteFile("encoded.xml", content), document, TIXML_ENCODING_UTF8);
+    } catch (const cmn::XmlException& e) {
+        return "(unreadable) " + e.GetFullMessage();
+    }
+    const TiXmlElement* n = document.RootElement() ? document.RootElement()->FirstChildElement("n") : nullptr;
+    return n && n->GetText() ? n->GetText() : "(no text)";
+}
+
+std::vector<test::LoggedRecord> EncodingWarnings(const test::LogCapture& log)
+{
+    return log.RecordsOf("cmn::xml::ParseText");
+}
+
+TEST(XmlLoaderTest, DocumentsInOtherEncodingsAreReadAsUtf8)
+{
+    const std::string names = "\xC3\x89lodie \xE2\x82\xAC \xF0\x9F\x97\xBA";
+    const std::string utf16
+        = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<r a=\"\xC3\xA9\"><n>" + names + "</n></r>\r\n";
+    const struct {
+        const char* name;
+        std::string content;
+        std::string text;
+    } cases[] = {
+        { "UTF-16, little-endian", Utf16(utf16, false), names },
+        { "UTF-16, big-endian", Utf16(utf16, true), names },
+        // read as TinyXML reads the same mark in a UTF-8 document
+        { "UTF-16 with a second mark in a text", Utf16("<r><n>\xEF\xBB\xBFx</n></r>", false),
+            TextOfN("<r><n>\xEF\xBB\xBFx</n></r>") },
+        { "ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><n>Ren\xE9 \x80</n></r>",
+            "Ren\xC3\xA9 \xC2\x80" },
+        { "iso-8859-1 in single quotes", "<?xml version='1.0' encoding = 'iso-8859-1'?>\n<r><n>\xFC</n></r>",
+            "\xC3\xBC" },
+        { "windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r><n>\x80 caf\xE9 \x93q\x94</n></r>",
+            "\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D" },
+        { "Windows-1252 with a standalone declaration",
+            "<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"yes\"?><r><n>\x9C</n></r>", "\xC5\x93" },
+        { "latin1, an alias", "<?xml version=\"1.0\" encoding=\"latin1\"?><r><n>\xE9</n></r>", "\xC3\xA9" },
+        { "cp1252, an alias", "<?xml version=\"1.0\" encoding=\"CP1252\"?><r><n>\x80</n></r>", "\xE2\x82\xAC" },
+        { "another encoding is read as UTF-8", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><n>\xC3\xA9</n></r>",
+            "\xC3\xA9" },
+        { "UTF-8 stays as it is", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><n>\xC3\xA9</n></r>", "\xC3\xA9" },
+        { "no declaration stays UTF-8", "<r><n>\xC3\xA9</n></r>", "\xC3\xA9" },
+        { "an encoding named only in a text", "<r><n>encoding=\"ISO-8859-1\" \xC3\xA9</n></r>",
+            "encoding=\"ISO-8859-1\" \xC3\xA9" },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_EQ(TextOfN(c.content), c.text) << c.name;
+        EXPECT_TRUE(EncodingWarnings(log).empty()) << c.name;
+    }
+}
+
+TEST(XmlLoaderTest, SequencesInvalidInTheEncodingAreReplacedAndWarned)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    // X and Y mark the code units that are put in place of theirs.
+    std::string loneHigh = Utf16("<r><n>aXb</n></r>", false);
+    loneHigh.replace(loneHigh.find('X'), 2, std::string("\x00\xD8", 2));
+    std::string loneLow = Utf16("<r><n>aXbY</n></r>", true);
+    loneLow.replace(loneLow.find('X') - 1, 2, std::string("\xDC\x00", 2));
+    loneLow.replace(loneLow.find('Y') - 1, 2, std::string("\xDF\xFF", 2));
+    const std::string oddEnd = Utf16("<r><n>a</n></r>", false) + "\x41";
+    const struct {
+        const char* name;
+        std::string content;
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        { "a lone high surrogate", loneHigh, "a" + replacement + "b", "1 byte sequence(s) not valid in UTF-16LE" },
+        { "lone low surrogates", loneLow, "a" + replacement + "b" + replacement,
+            "2 byte sequence(s) not valid in UTF-16BE" },
+        { "an odd byte at the end", oddEnd, "a", "1 byte sequence(s) not valid in UTF-16LE" },
+    };
+    auto& log = test::LogCapture::Install();
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_EQ(TextOfN(c.content), c.text) << c.name;
+        const auto warnings = EncodingWarnings(log);
+        ASSERT_EQ(warnings.size(), 1u) << c.name;
+        EXPECT_EQ(warnings[0].severity, plog::warning);
+        EXPECT_EQ(warnings[0].message, c.warning + ", replaced by U+FFFD") << c.name;
+    }
+}
+
+TEST(XmlLoaderTest, TheNestingOfAConvertedDocumentIsChecked)
+{
+    EXPECT_EQ(RefusalOf(Utf16(Nested(100000), false)), ": elements nested deeper than 1000 levels");
+    EXPECT_EQ(RefusalOf(Utf16(Nested(100000), true)), ": elements nested deeper than 1000 levels");
+}
+
+TEST(XmlLoaderTest, LegacyLoadsAreNotConverted)
+{
+    test::TempDir dir;
+    const auto path = dir.WriteFile("latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xE9</r>");
+    TiXmlDocument document;
+    LoadFromFile(path, document, TIXML_ENCODING_LEGACY);
+    EXPECT_STREQ(document.RootElement()->GetText(), "\xE9");
 }
 
 }  // namespace

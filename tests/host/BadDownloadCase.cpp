@@ -6,6 +6,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <QString>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -102,6 +104,19 @@ void RenameId(const fs::path& download, const std::string& oldId, const std::str
     fs::rename(download / "UserInfo" / "Avatar" / oldId, download / "UserInfo" / "Avatar" / newId);
 }
 
+// Rewrites a UTF-8 text file in UTF-16, little-endian, with its byte-order
+// mark, as Windows programs write it.
+void ToUtf16(const fs::path& path)
+{
+    const std::string utf8 = test::ReadFile(path);
+    std::string bytes = "\xFF\xFE";
+    for (const QChar unit : QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()))) {
+        bytes += static_cast<char>(unit.unicode() & 0xFF);
+        bytes += static_cast<char>(unit.unicode() >> 8);
+    }
+    WriteFile(path, bytes);
+}
+
 void CopyOver(const fs::path& from, const fs::path& to)
 {
     if (!fs::exists(from))
@@ -162,6 +177,12 @@ void BadDownloadCase::Make(ViewerCommandLineTest& download) const
             Pad(path, std::stoull(step.at(2)));
         } else if (action == "nest") {
             Nest(path, std::stoull(step.at(2)));
+        } else if (action == "move") {
+            fs::rename(path, download.Download() / step.at(2));
+        } else if (action == "link") {
+            fs::create_symlink(step.at(2), path);
+        } else if (action == "utf16") {
+            ToUtf16(path);
         } else if (action == "rename-id") {
             RenameId(download.Download(), step.at(1), step.at(2));
         } else if (action == "rename-download") {

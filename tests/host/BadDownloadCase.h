@@ -23,6 +23,11 @@ class ViewerCommandLineTest;
 //   pad PATH BYTES          grows an XML file to that size with elements that
 //                           no reader looks for, before its last end tag
 //   nest PATH LEVELS        an XML document of elements nested that deep
+//   move PATH TO            renames a file or a folder; TO may lead out of
+//                           the download ("../NAME" lies beside it)
+//   link PATH TARGET        makes a symbolic link to TARGET, as written
+//   utf16 PATH              rewrites a UTF-8 text file in UTF-16 (little-
+//                           endian, with its byte-order mark)
 //   rename-id OLD NEW       the profile's Id and the avatar's file name
 //   rename-download NAME    the name of the download's own folder
 //

@@ -316,6 +316,30 @@ TEST_F(ViewerCommandLineTest, AMissingAvatarLeavesTheRestOfTheProfile)
     EXPECT_NE(std::find(rows.begin(), rows.end(), "Display name:\tÉlodie Varga-Novák"), rows.end());
 }
 
+// The report's header names and hashes the avatar file the parse read: found
+// without regard to letter case, never through a link out of the download.
+TEST_F(ViewerCommandLineTest, TheReportVouchesForTheAvatarFileThatWasRead)
+{
+    const fs::path avatars = Download() / "UserInfo" / "aVaTaR";
+    fs::rename(Download() / "UserInfo" / "Avatar", avatars);
+    const std::string avatar = test::ReadFile(avatars / "104857600123456789012");
+
+    test::ProgramResult result = RunViewer({ "--export", OutFile("found.html"), Manifest() });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string html = test::ReadFile(OutFile("found.html"));
+    EXPECT_TRUE(Contains(html, (avatars / "104857600123456789012").string())) << html;
+    EXPECT_TRUE(Contains(html, Sha256(avatar)));
+    EXPECT_TRUE(Contains(html, "data:image/png"));
+
+    fs::rename(avatars / "104857600123456789012", m_temp.Path() / "outside");
+    fs::create_symlink(m_temp.Path() / "outside", avatars / "104857600123456789012");
+    result = RunViewer({ "--export", OutFile("refused.html"), Manifest() });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    html = test::ReadFile(OutFile("refused.html"));
+    EXPECT_FALSE(Contains(html, Sha256(avatar))) << html;
+    EXPECT_FALSE(Contains(html, "data:image/png")) << "the picture was read through the link";
+}
+
 TEST_F(ViewerCommandLineTest, AnOutputThatCannotBeWrittenExitsWithOne)
 {
     const std::string target = OutFile("missing-folder/profile.tsv");

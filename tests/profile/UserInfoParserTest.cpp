@@ -491,4 +491,76 @@ TEST_F(AvatarTest, AnIdThatIsNotAPlainFileNameReadsNothing)
     }
 }
 
+TEST_F(AvatarTest, TheFileIsFoundWithoutRegardToLetterCase)
+{
+    const struct {
+        const char* file;  // below UserInfo
+        const char* id;
+    } cases[] = {
+        { "avatar/42", "42" },
+        { "AVATAR/Ab-1", "aB-1" },
+        { "Avatar/\xC3\x89lodie", "\xC3\xA9LODIE" },
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        dir.WriteFile(std::string("UserInfo/") + c.file, c.file);
+        UserInfoParser parser(dir.WriteFile(
+            "UserInfo/UserInfo.xml", std::string("<GoogleUserInfo><Id>") + c.id + "</Id></GoogleUserInfo>"));
+        UserInfo record;
+        parser.Parse(record);
+        EXPECT_EQ(std::string(record.avatar.begin(), record.avatar.end()), c.file) << c.id;
+    }
+}
+
+TEST_F(AvatarTest, WhiteSpaceAroundTheIdIsFormatting)
+{
+    m_dir.WriteFile("UserInfo/Avatar/42", "picture");
+    const UserInfo record = ParseWithId("\n    42 \t\n  ");
+    EXPECT_EQ(record.id, "\n    42 \t\n  ") << "the Id is shown as written";
+    EXPECT_EQ(std::string(record.avatar.begin(), record.avatar.end()), "picture");
+}
+
+TEST_F(AvatarTest, SeveralFilesMatchingTheIdReadNothing)
+{
+    m_dir.WriteFile("UserInfo/Avatar/ab", "lower");
+    m_dir.WriteFile("UserInfo/Avatar/AB", "upper");
+    const UserInfo record = Parse("<Id>Ab</Id><Gender>x</Gender>");
+    EXPECT_TRUE(record.avatar.empty());
+    EXPECT_EQ(record.gender, "x");
+    const auto warnings = Logged("google::userinfo::details::ReadAvatar", plog::warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("without regard to letter case: AB, ab"), std::string::npos) << warnings[0];
+}
+
+TEST_F(AvatarTest, ALinkOutOfTheDownloadReadsNothing)
+{
+    // The download is the profile's folder when the parser is made for the
+    // document alone, its manifest's download when made for the manifest.
+    const boost::filesystem::path secret = m_dir.WriteFile("secret", "outside the download");
+    boost::filesystem::create_directories(m_dir.Path() / "UserInfo" / "Avatar");
+    boost::filesystem::create_symlink(secret, m_dir.Path() / "UserInfo" / "Avatar" / "42");
+    const UserInfo record = ParseWithId("42");
+    EXPECT_TRUE(record.avatar.empty());
+    const auto warnings = Logged("google::userinfo::details::ReadAvatar", plog::warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("leads out of the download folder"), std::string::npos) << warnings[0];
+}
+
+TEST_F(AvatarTest, ALinkInsideTheDownloadIsFollowed)
+{
+    m_dir.WriteFile("download/Manifest/Manifest.xml",
+        "<Backup><CategoriesData><UserInfo><Version>1</Version><CategorySize>1</CategorySize>"
+        "<RelativePath>UserInfo/UserInfo.xml</RelativePath><Name>n</Name></UserInfo></CategoriesData></Backup>");
+    m_dir.WriteFile("download/UserInfo/UserInfo.xml", "<GoogleUserInfo><Id>42</Id></GoogleUserInfo>");
+    const boost::filesystem::path shared = m_dir.WriteFile("download/Pictures/42.png", "picture");
+    boost::filesystem::create_directories(m_dir.Path() / "download" / "UserInfo" / "Avatar");
+    boost::filesystem::create_symlink(shared, m_dir.Path() / "download" / "UserInfo" / "Avatar" / "42");
+
+    const auto parser = UserInfoParser::CreateUserInfoParser(m_dir.Path() / "download" / "Manifest" / "Manifest.xml");
+    ASSERT_NE(parser, nullptr);
+    UserInfo record;
+    parser->Parse(record);
+    EXPECT_EQ(std::string(record.avatar.begin(), record.avatar.end()), "picture");
+}
+
 }  // namespace
