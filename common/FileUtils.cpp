@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include <algorithm>
 #include <optional>
@@ -109,6 +110,35 @@ bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::fi
         if (end == std::string::npos)
             return true;
     }
+}
+
+// As many links as Linux follows for one path.
+constexpr int kMaxLinks = 40;
+
+// The target of the link at path, or none when path is no link.
+std::optional<std::string> LinkTarget(const std::string& path)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return std::nullopt;
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+        return std::nullopt;
+    return std::string(target.data(), static_cast<std::size_t>(length));
+}
+
+std::vector<std::string> Components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
 }
 
 }  // namespace
@@ -213,27 +243,50 @@ boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, 
     return found;
 }
 
+boost::filesystem::path FollowLinks(const boost::filesystem::path& path)
+{
+    // ".." is taken after the part before it is resolved, as the system does:
+    // the parent of a linked folder is the parent of its target.
+    boost::system::error_code error;
+    const boost::filesystem::path absolute
+        = path.is_absolute() ? path : boost::filesystem::current_path(error) / path;
+    std::vector<std::string> pending = Components(absolute.native());
+    std::reverse(pending.begin(), pending.end());
+    std::string resolved = "/";
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            const std::size_t slash = resolved.rfind('/');
+            resolved.resize(slash == 0 ? 1 : slash);
+            continue;
+        }
+        const std::string next = resolved == "/" ? resolved + part : resolved + '/' + part;
+        const std::optional<std::string> target = links < kMaxLinks ? LinkTarget(next) : std::nullopt;
+        if (!target) {
+            resolved = next;
+            continue;
+        }
+        ++links;
+        const std::vector<std::string> parts = Components(*target);
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+        if (!target->empty() && target->front() == '/')
+            resolved = "/";
+    }
+    return resolved;
+}
+
 bool LiesInside(const boost::filesystem::path& path, const boost::filesystem::path& folder)
 {
     if (LiesInsideWithoutLinks(path, folder))
         return true;
-    boost::system::error_code pathError;
-    boost::system::error_code folderError;
-    const boost::filesystem::path target
-        = boost::filesystem::weakly_canonical(boost::filesystem::absolute(path), pathError);
-    const boost::filesystem::path base
-        = boost::filesystem::weakly_canonical(boost::filesystem::absolute(folder), folderError);
-    if (pathError || folderError)
-        return false;
-    auto targetPart = target.begin();
-    for (const boost::filesystem::path& basePart : base.lexically_normal()) {
-        if (basePart == ".")
-            continue;  // a trailing separator
-        if (targetPart == target.end() || *targetPart != basePart)
-            return false;
-        ++targetPart;
-    }
-    return true;
+    const std::string target = FollowLinks(path).native();
+    const std::string base = FollowLinks(folder).native();
+    return target == base || base == "/"
+        || (target.size() > base.size() && target.compare(0, base.size(), base) == 0 && target[base.size()] == '/');
 }
 
 }  // namespace cmn::utils

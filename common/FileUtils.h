@@ -38,9 +38,14 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
 boost::filesystem::path FindIgnoringCase(
     const boost::filesystem::path& folder, const boost::filesystem::path& relative);
 
+// The absolute path that path names once every link on the way is followed,
+// one part at a time, whether or not the links or their targets exist. A
+// chain longer than the system would follow is left as it is from there.
+boost::filesystem::path FollowLinks(const boost::filesystem::path& path);
+
 // Whether the path, with every link resolved, is the folder or lies below
 // it (its links resolved too). Parts of the path that do not exist are
-// taken as written.
+// taken as written; links are followed also where their targets do not.
 bool LiesInside(const boost::filesystem::path& path, const boost::filesystem::path& folder);
 
 }  // namespace cmn::utils
