@@ -61,7 +61,7 @@ std::string CategoryToString(Category category)
 {
     const CategoryEntry* entry = FindEntry(category);
     if (!entry || !entry->key) {
-        throw GoogleCommonException({ "google::utils::CategoryToString", __LINE__ },
+        throw GoogleCommonException({ "google::utils::CategoryToString", 44 },
             QCoreApplication::translate("cmn", " Unable to recognize category").toStdString(), "");
     }
     return entry->key;
@@ -89,7 +89,7 @@ std::uint32_t GetActualNumericDbVersion(Category category)
         LOG_AT(plog::error, "google::utils::GetActualNumericDbVersion", __LINE__)
             << "Could not read database version from manifest for category " << KeyOrNumber(category)
             << " . Error: " << e.what();
-        throw GoogleCommonException({ "google::utils::GetActualNumericDbVersion", __LINE__ },
+        throw GoogleCommonException({ "google::utils::GetActualNumericDbVersion", 110 },
             QCoreApplication::translate("cmn", "Unable to read database version from manifest.").toStdString(), "");
     }
 }

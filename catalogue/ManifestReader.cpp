@@ -50,7 +50,7 @@ void ReadCategoryVersion(const TiXmlElement& entry, Category category, const std
     const TiXmlElement* version = cmn::xml::FindChildElement(&entry, "Version");
     if (!version) {
         LOG_AT(plog::error, kReadCategoryVersion, __LINE__) << "Database version undefined for category " << key;
-        Fail({ kReadCategoryVersion, __LINE__ }, key,
+        Fail({ kReadCategoryVersion, 70 }, key,
             QCoreApplication::translate("cmn", "Category data corrupted - unable to read database version."));
     }
     const std::string text = cmn::xml::GetElementText(version);
@@ -59,11 +59,11 @@ void ReadCategoryVersion(const TiXmlElement& entry, Category category, const std
 
     const std::int64_t supported = utils::GetActualNumericDbVersion(category);
     if (info.version > supported) {
-        Fail({ kReadCategoryVersion, __LINE__ }, key,
+        Fail({ kReadCategoryVersion, 70 }, key,
             QCoreApplication::translate("cmn", "Requested version of database is not supported."));
     }
     if (info.version <= 0) {
-        Fail({ kReadCategoryVersion, __LINE__ }, key,
+        Fail({ kReadCategoryVersion, 70 }, key,
             QCoreApplication::translate("cmn", "Invalid version identifier set."));
     }
 }
@@ -115,11 +115,11 @@ void ReadCategoryPath(
     if (!relativePath) {
         LOG_AT(plog::error, kReadCategoryPath, __LINE__)
             << "Database file path is not specified in manifest for category " << key;
-        Fail({ kReadCategoryPath, __LINE__ }, key,
+        Fail({ kReadCategoryPath, 117 }, key,
             QCoreApplication::translate("cmn", "Database file path is not present in manifest"));
     }
     const auto leavesTheDownload = [&key] {
-        Fail({ kReadCategoryPath, __LINE__ }, key,
+        Fail({ kReadCategoryPath, 123 }, key,
             QCoreApplication::translate("cmn", "Database file path leaves the download folder."));
     };
     // UTF-8 text; narrow file names are bytes here, taken as they are.
@@ -136,7 +136,7 @@ void ReadCategoryPath(
     // A folder (the download's own one for an empty path) is no data file.
     boost::system::error_code error;
     if (!boost::filesystem::is_regular_file(info.path, error)) {
-        Fail({ kReadCategoryPath, __LINE__ }, key,
+        Fail({ kReadCategoryPath, 123 }, key,
             QCoreApplication::translate("cmn", "Database file path does not name a file."));
     }
 }
@@ -166,7 +166,7 @@ void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath
     const TiXmlElement* categories
         = cmn::xml::FindChildElement(cmn::xml::FindElement(document, "Backup"), "CategoriesData");
     if (!categories) {
-        Fail({ "google::ManifestReader::GetCategoryInfo", __LINE__ }, key,
+        Fail({ "google::ManifestReader::GetCategoryInfo", 172 }, key,
             QCoreApplication::translate("cmn", "Manifest file is corrupted or there is no data present in backup."));
     }
     // A category the download does not hold.

@@ -248,8 +248,7 @@ boost::filesystem::path FollowLinks(const boost::filesystem::path& path)
     // ".." is taken after the part before it is resolved, as the system does:
     // the parent of a linked folder is the parent of its target.
     boost::system::error_code error;
-    const boost::filesystem::path absolute
-        = path.is_absolute() ? path : boost::filesystem::current_path(error) / path;
+    const boost::filesystem::path absolute = path.is_absolute() ? path : boost::filesystem::current_path(error) / path;
     std::vector<std::string> pending = Components(absolute.native());
     std::reverse(pending.begin(), pending.end());
     std::string resolved = "/";

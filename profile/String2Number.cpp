@@ -18,7 +18,7 @@ namespace {
 // text left behind by an earlier call.
 [[noreturn]] void ThrowNotANumber()
 {
-    throw SystemErrorException({ "cmn::utils::String2Number", __LINE__ }, kErrorKindInvalidParameter,
+    throw SystemErrorException({ "cmn::utils::String2Number", 132 }, kErrorKindInvalidParameter,
         QCoreApplication::translate("cmn", "Can't convert string to number").toStdString(),
         platform::kErrorInvalidParameter);
 }

@@ -63,7 +63,7 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
     TiXmlDocument document;
     const TiXmlElement* profile = LoadProfile(GetDataPath(), document);
     if (!profile) {
-        throw cmn::PlugInCommonException({ "google::userinfo::UserInfoParser::Parse", __LINE__ },
+        throw cmn::PlugInCommonException({ "google::userinfo::UserInfoParser::Parse", 130 },
             QCoreApplication::translate("cmn", "UserInfo database is corrupted.").toStdString(), {});
     }
     const details::ProfileFieldReader reader(GetWarningSink());
