@@ -1,11 +1,13 @@
 #include "presentation/widgets/UserInfoDetailWidget.h"
 
+#include "common/PictureDecoding.h"
 #include "presentation/widgets/DetailCellFactory.h"
 #include "presentation/widgets/FluidFormLayout.h"
 #include "presentation/widgets/ImageWidget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -19,6 +21,19 @@ constexpr int kPlacesSpacing = 22;
 const QImage& DefaultPicture()
 {
     static const QImage picture(QStringLiteral(":/Resources/images/default-photo.png"));
+    return picture;
+}
+
+// A square of the given side that says, in its middle, what the text says.
+QImage TextPicture(const QString& text, int side)
+{
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(220, 220, 222));
+    QPainter painter(&picture);
+    painter.setPen(QColor(60, 60, 60));
+    // The circle the page clips to holds this middle square whole.
+    const int inset = side * 3 / 20;
+    painter.drawText(picture.rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextWordWrap, text);
     return picture;
 }
 
@@ -170,14 +185,19 @@ bool UserInfoDetailWidget::IsLastRowSpacer() const
 void UserInfoDetailWidget::InsertImage(
     const std::vector<char>& avatar, int size, const QString& id, bool isDefault, QWidget* context)
 {
-    QImage picture;
-    const bool decoded = !avatar.empty()
-        && picture.loadFromData(reinterpret_cast<const uchar*>(avatar.data()), static_cast<int>(avatar.size()));
-    if (!decoded)
+    const QByteArray bytes(avatar.data(), static_cast<int>(avatar.size()));
+    const cmn::PictureHeader header = cmn::ReadPictureHeader(bytes);
+    const QString tooLarge = header.tooLarge ? cmn::TooLargePictureText(header.dimensions) : QString();
+    QImage picture = header.tooLarge
+        ? TextPicture(tooLarge, size)
+        : cmn::DecodePictureToShow(bytes, QSize(size, size), Qt::KeepAspectRatioByExpanding);
+    const bool decoded = !header.tooLarge && !picture.isNull();
+    if (!decoded && !header.tooLarge)
         picture = DefaultPicture();
-    // Saving offers the profile's own picture only: never the placeholder.
+    // Saving offers the profile's own picture only: never a placeholder.
     auto* image
         = new ImageWidget(scrollAreaWidgetUserInfo, &picture, id, true, size, size, decoded && !isDefault, context);
+    image->setToolTip(tooLarge);
     image->SetButtonMargins(QMargins(-20, 0, 0, 0));
     image->setContentsMargins(40, 0, 0, 30);
     image->RebuildLayout();

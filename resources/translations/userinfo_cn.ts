@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>无法打开文件：不是常规文件 %1</translation>
     </message>
+    <message>
+        <source>[image %1 x %2 pixels, too large to show]</source>
+        <translation>[图像 %1 x %2 像素，太大无法显示]</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -539,6 +539,10 @@
         <source>Can&apos;t open file: not a regular file %1</source>
         <translation>Не удаётся открыть файл: это не обычный файл %1</translation>
     </message>
+    <message>
+        <source>[image %1 x %2 pixels, too large to show]</source>
+        <translation>[изображение %1 x %2 пикселей, слишком большое для показа]</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -4,6 +4,7 @@
 #include "presentation/widgets/FluidFormLayout.h"
 #include "presentation/widgets/HighLitedTextEdit.h"
 #include "presentation/widgets/ImageWidget.h"
+#include "tests/support/BlankPng.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -145,6 +146,30 @@ TEST(UserInfoDetailWidgetTest, UndecodableAvatarShowsTheDefaultPictureWithoutSav
         ASSERT_NE(save, nullptr);
         EXPECT_TRUE(save->isHidden()) << c.name << ": the placeholder is no evidence to save";
     }
+}
+
+TEST(UserInfoDetailWidgetTest, AvatarTooLargeToDecodeShowsItsDimensionsWithoutSave)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    UserInfoView record;
+    record.avatar.assign(bomb.begin(), bomb.end());
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    ImageWidget* avatar = Avatar(page);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->toolTip(), "[image 30000 x 30000 pixels, too large to show]");
+    EXPECT_EQ(avatar->ImageRect(), QRect(0, 0, 220, 220));
+    const auto* save = avatar->findChild<QPushButton*>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isHidden());
+
+    // Neither the default picture nor the black picture itself is drawn.
+    const UserInfoView empty;
+    DetailWidget defaultPage;
+    defaultPage.Fill(&empty, nullptr);
+    const QImage shown = avatar->grab(QRect(40, 0, 220, 220)).toImage();
+    EXPECT_NE(shown, Avatar(defaultPage)->grab(QRect(40, 0, 220, 220)).toImage());
+    EXPECT_NE(shown.pixelColor(110, 20), QColor(Qt::black));
 }
 
 TEST(UserInfoDetailWidgetTest, DecodedAvatarOffersSave)
