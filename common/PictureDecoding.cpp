@@ -13,8 +13,7 @@ PictureHeader ReadPictureHeader(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     const QSize dimensions = QImageReader(&buffer).size();
-    const bool tooLarge
-        = dimensions.isValid() && qint64(dimensions.width()) * dimensions.height() > kMaxDecodedPixels;
+    const bool tooLarge = dimensions.isValid() && qint64(dimensions.width()) * dimensions.height() > kMaxDecodedPixels;
     return { dimensions, tooLarge };
 }
 

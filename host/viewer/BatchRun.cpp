@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,10 +41,29 @@ bool OpenAndWait(DownloadSession& session, const QString& manifest)
     return hasProfile;
 }
 
+// Runs the event loop until every page of the view holds all its rows: the
+// page of a long profile makes them from the event loop and tells through
+// its "built" property.
+void WaitUntilBuilt(const QWidget& view)
+{
+    QObjectList pages;
+    for (QObject* child : view.findChildren<QObject*>()) {
+        if (child->metaObject()->indexOfProperty("built") >= 0)
+            pages << child;
+    }
+    const auto built = [&pages] {
+        return std::all_of(
+            pages.begin(), pages.end(), [](const QObject* page) { return page->property("built").toBool(); });
+    };
+    while (!built())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 bool SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
     view.resize(size);
     view.show();
+    WaitUntilBuilt(view);
     // Let the resizes run through the layouts and the labels.
     QApplication::processEvents();
     return view.grab().toImage().save(path, "PNG");

@@ -585,4 +585,11 @@
         <translation>无法将图片保存到 %1。</translation>
     </message>
 </context>
+<context>
+    <name>userinfo::ui::UserInfoDetailWidget</name>
+    <message>
+        <source>Building the page: %p%</source>
+        <translation>正在生成页面：%p%</translation>
+    </message>
+</context>
 </TS>

@@ -585,4 +585,11 @@
         <translation>Не удалось сохранить изображение в %1.</translation>
     </message>
 </context>
+<context>
+    <name>userinfo::ui::UserInfoDetailWidget</name>
+    <message>
+        <source>Building the page: %p%</source>
+        <translation>Построение страницы: %p%</translation>
+    </message>
+</context>
 </TS>

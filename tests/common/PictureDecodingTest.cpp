@@ -73,8 +73,7 @@ TEST(PictureDecodingTest, PictureIsDecodedNoLargerThanShown)
         { "narrow and tall", QSize(100, 600), QSize(220, 220), Qt::KeepAspectRatioByExpanding, QSize(100, 600) },
     };
     for (const Case& c : cases) {
-        const QImage image
-            = cmn::DecodePictureToShow(Png(c.picture.width(), c.picture.height()), c.shown, c.mode);
+        const QImage image = cmn::DecodePictureToShow(Png(c.picture.width(), c.picture.height()), c.shown, c.mode);
         EXPECT_EQ(image.size(), c.decoded) << c.name;
         if (!image.isNull()) {
             EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::darkCyan)) << c.name;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -102,6 +103,51 @@ TEST(UserInfoDetailWidgetTest, RecordBecomesRowsInTheWalksOrder)
             "<space 22>", "Places lived: = Szeged", "<space 22>", "Profile: = https://profiles.example.com/42",
             "Verified account: = No", "Is G+ account: = No", "About user: = Line one\nLine two" }));
     ASSERT_NE(Avatar(page), nullptr);
+}
+
+TEST(UserInfoDetailWidgetTest, LongProfileIsBuiltFromTheEventLoopInTheWalksOrder)
+{
+    constexpr int kCount = 1500;
+    UserInfoView record;
+    record.displayName = "Anna";
+    QStringList addresses;
+    QStringList expected { "Display name: = Anna" };
+    for (int i = 0; i < kCount; ++i) {
+        addresses << QString("a%1@example.org").arg(i);
+        record.emails.push_back({ "home", addresses.back() });
+    }
+    expected << "E-mails: = " + addresses.join("; ") << "<space 22>";
+    for (int i = 0; i < kCount; ++i) {
+        record.links.push_back({ "", "", QString("https://example.org/%1").arg(i) });
+        expected << QString("Link: = https://example.org/%1").arg(i);
+    }
+    record.aboutMe = "The end";
+    expected << "<space 22>"
+             << "Verified account: = No"
+             << "Is G+ account: = No"
+             << "About user: = The end";
+
+    DetailWidget page;
+    page.resize(900, 600);
+    page.show();
+    page.Fill(&record, nullptr);
+    EXPECT_FALSE(page.IsBuilt()) << "the walk returns before a long page is whole";
+
+    const auto* progress = page.findChild<QProgressBar*>("progressBuilding");
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }));
+    EXPECT_LT(progress->value(), progress->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.IsBuilt(); }, 120000));
+    EXPECT_FALSE(progress->isVisible());
+
+    EXPECT_EQ(Rows(*page.Form()), expected);
+    int hidden = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        hidden += label->isHidden() ? 1 : 0;
+    EXPECT_EQ(hidden, 0);
+    const auto [caption, value] = page.Form()->ItemsAtRow(page.Form()->RowCount() - 1);
+    ASSERT_NE(value, nullptr);
+    EXPECT_GT(value->geometry().top(), kCount * 24) << "the last row is laid out below the others";
 }
 
 TEST(UserInfoDetailWidgetTest, EmptyRecordShowsTheDefaultPictureAndTheYesNoRows)

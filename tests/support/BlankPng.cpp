@@ -21,7 +21,8 @@ void AppendChunk(std::string& png, const char* type, const std::string& data)
     const std::string typed = std::string(type, 4) + data;
     png += typed;
     const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
-    AppendBigEndian(png, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), bytes, static_cast<uInt>(typed.size()))));
+    AppendBigEndian(
+        png, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), bytes, static_cast<uInt>(typed.size()))));
 }
 
 // The scanlines, each a filter byte of 0 and the row's bits, deflated.
