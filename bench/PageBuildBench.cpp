@@ -3,7 +3,8 @@
 // page's time per row at 10,000 of each against 1,000 of each.
 //
 // Both pages are shown, offscreen by default, at the viewer's size, and
-// both are timed until every row is made and the last one has its place.
+// both are timed until every row is made, the last one has its place, and
+// what that asked for (the page's resize, the repaint) has run.
 // The floor runs the same detail walk into a QFormLayout, with the cells made
 // by the page's own cell factory, all at once; the page builds its rows in
 // slices from the event loop. Making the record (a generated download,
@@ -165,10 +166,11 @@ template <typename Page> void Build(benchmark::State& state)
         page->Fill(&record, nullptr);
         page->Window().show();
         const bool placed = WaitUntilPlaced(state, page->Form());
-        state.PauseTiming();
-        // A widget destroyed with events still posted to it looks through
-        // all posted events.
+        // What the last layout asked for: the page's resize, the labels'
+        // shortened texts, the repaint.
         QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        state.PauseTiming();
         page.reset();
         state.ResumeTiming();
         if (!placed)

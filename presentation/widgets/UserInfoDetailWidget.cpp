@@ -177,36 +177,28 @@ void UserInfoDetailWidget::BuildSlice()
         QTimer::singleShot(0, this, &UserInfoDetailWidget::BuildSlice);
         return;
     }
-    ShowNewWidgets();
+    EndBuild();
 }
 
-void UserInfoDetailWidget::ShowNewWidgets()
+void UserInfoDetailWidget::EndBuild()
 {
-    // Each showing asks for a repaint of its own from the event loop, which
-    // costs as much as the page: the page paints nothing until those
-    // requests have passed, two turns of the posted events later. The page's
+    // A widget shown in a shown page, or a label that changes its text there,
+    // asks for a repaint of its own, and each such request looks through all
+    // the page's children. The page is hidden while its new widgets are
+    // shown, laid out and shortened, and then repainted once. The page's
     // children come in the order they were added.
-    scrollAreaWidgetUserInfo->setUpdatesEnabled(false);
+    scrollAreaWidgetUserInfo->hide();
     const QObjectList& children = scrollAreaWidgetUserInfo->children();
     for (int i = m_shownChildren; i < children.size(); ++i) {
         if (auto* widget = qobject_cast<QWidget*>(children.at(i)))
             widget->show();
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { EndBuild(); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}
-
-void UserInfoDetailWidget::EndBuild()
-{
     m_form->setEnabled(true);
     m_form->activate();
     m_cells->SetGrowing(false);
-    scrollAreaWidgetUserInfo->setUpdatesEnabled(true);
+    scrollAreaWidgetUserInfo->show();
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    scrollAreaWidgetUserInfo->update();
     progressBuilding->hide();
     m_building = false;
     emit Built();

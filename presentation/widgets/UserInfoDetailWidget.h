@@ -60,7 +60,6 @@ private:
     // on; the progress bar shows how far the page is. After the last step,
     // the new widgets are shown and the page is laid out once (EndBuild).
     void BuildSlice();
-    void ShowNewWidgets();
     void EndBuild();
     // A row of a caption and a list, whose lines are made one step each.
     void AddList(const QString& label, std::vector<DetailCellFactory::ListEntry> entries);
