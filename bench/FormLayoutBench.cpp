@@ -4,6 +4,7 @@
 // factory.
 
 #include "bench/support/Comparison.h"
+#include "bench/support/WidgetApplication.h"
 #include "presentation/widgets/DetailCellFactory.h"
 #include "presentation/widgets/FluidFormLayout.h"
 
@@ -34,21 +35,6 @@ constexpr int kHeight = kRows * kRowHeight + 2 * kPageMargin;
 // The window both pages are shown in; the rows reach far below it, as they
 // do below the scroll area's viewport.
 constexpr QSize kWindow(kWidth, 600);
-
-// The program's application, made on first use; offscreen unless the
-// environment chooses a platform.
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_form_layout";
-    static char* argv[] = { name, nullptr };
-    static QApplication application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QApplication(argc, argv);
-    }();
-    return application;
-}
 
 void AppendRow(FluidFormLayout& form, QLayout* caption, QLayout* value)
 {
@@ -100,7 +86,7 @@ private:
 
 template <typename Form> void LayOutRows(benchmark::State& state)
 {
-    Application();
+    bench::WidgetApplication();
     FormPage<Form> page;
     Form& form = page.Layout();
     const QRect rect(0, 0, kWidth, kHeight);

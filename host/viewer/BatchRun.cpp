@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -72,11 +73,30 @@ QSize MinimumSizeOf(QWidget& view)
     return view.minimumSize();
 }
 
+// Runs the event loop until every page of the view holds all its rows: the
+// page of a long profile makes them from the event loop and tells through
+// its "built" property.
+void WaitUntilBuilt(const QWidget& view)
+{
+    QObjectList pages;
+    for (QObject* child : view.findChildren<QObject*>()) {
+        if (child->metaObject()->indexOfProperty("built") >= 0)
+            pages << child;
+    }
+    const auto built = [&pages] {
+        return std::all_of(
+            pages.begin(), pages.end(), [](const QObject* page) { return page->property("built").toBool(); });
+    };
+    while (!built())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Throws WriteError when the picture cannot be written.
 void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
     view.resize(size);
     view.show();
+    WaitUntilBuilt(view);
     // Let the resizes run through the layouts and the labels.
     QApplication::processEvents();
     const QImage picture = view.grab().toImage();

@@ -1,5 +1,6 @@
 #include "host/writers/PdfReport.h"
 
+#include "common/PictureDecoding.h"
 #include "host/writers/AtomicFile.h"
 #include "host/writers/ExaminerHeader.h"
 #include "host/writers/ReportDocument.h"
@@ -17,18 +18,20 @@ constexpr int kPictureSize = 192;
 constexpr int kResolution = 300;
 constexpr qreal kMarginMillimetres = 15;
 
-// Gives the document every picture of the report that Qt can read.
+// Gives the document every picture of the report that Qt can read and is
+// not too large to decode, no larger than the page shows it.
 void AddPictures(const ReportDocument& report, QTextDocument& document)
 {
     const std::vector<ReportSection>& sections = report.Sections();
     for (std::size_t section = 0; section < sections.size(); ++section) {
         for (std::size_t index = 0; index < sections[section].size(); ++index) {
             const std::optional<ReportImage>& image = sections[section][index].image;
-            QImage picture;
-            if (!image || !picture.loadFromData(image->bytes))
+            if (!image)
                 continue;
-            if (picture.width() > kPictureSize || picture.height() > kPictureSize)
-                picture = picture.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage picture
+                = cmn::DecodePictureToShow(image->bytes, QSize(kPictureSize, kPictureSize), Qt::KeepAspectRatio);
+            if (picture.isNull())
+                continue;
             document.addResource(QTextDocument::ImageResource, ReportImageName(section, index), picture);
         }
     }

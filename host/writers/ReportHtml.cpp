@@ -1,5 +1,6 @@
 #include "host/writers/ReportHtml.h"
 
+#include "common/PictureDecoding.h"
 #include "host/writers/ExaminerHeader.h"
 #include "host/writers/ImagePlaceholder.h"
 #include "host/writers/ImageType.h"
@@ -86,21 +87,32 @@ private:
 
     QString Picture(const ReportImage& image, std::size_t section, std::size_t index) const
     {
-        const QString source = Source(image, section, index);
+        const cmn::PictureHeader header = cmn::ReadPictureHeader(image.bytes);
+        if (header.tooLarge) {
+            // Never drawn; a page that can hold the bytes links to them.
+            const QString text = cmn::TooLargePictureText(header.dimensions).toHtmlEscaped();
+            const QString source = m_mode == ImageMode::DataUri ? DataUri(image) : QString();
+            return source.isEmpty() ? text : QStringLiteral("<a href=\"%1\">%2</a>").arg(source.toHtmlEscaped(), text);
+        }
+        const QString source = m_mode == ImageMode::Resource ? ResourceName(image, section, index) : DataUri(image);
         const QString placeholder = ImagePlaceholder(static_cast<std::size_t>(image.bytes.size()), image.extension);
         if (source.isEmpty())
             return placeholder.toHtmlEscaped();
         return QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(source.toHtmlEscaped(), placeholder.toHtmlEscaped());
     }
 
-    // Where the page finds the picture; empty when it cannot be shown.
-    QString Source(const ReportImage& image, std::size_t section, std::size_t index) const
+    // The name the printed document knows the picture by; empty when Qt
+    // cannot read it.
+    static QString ResourceName(const ReportImage& image, std::size_t section, std::size_t index)
     {
-        if (m_mode == ImageMode::Resource) {
-            QBuffer buffer;
-            buffer.setData(image.bytes);
-            return QImageReader(&buffer).canRead() ? ReportImageName(section, index).toString() : QString();
-        }
+        QBuffer buffer;
+        buffer.setData(image.bytes);
+        return QImageReader(&buffer).canRead() ? ReportImageName(section, index).toString() : QString();
+    }
+
+    // The bytes themselves as an address; empty when their type is unknown.
+    static QString DataUri(const ReportImage& image)
+    {
         const QString mimeType = ImageMimeType(image.bytes, image.extension);
         if (mimeType.isEmpty())
             return {};

@@ -2,6 +2,7 @@
 
 #include "presentation/widgets/ElideHyperLabel.h"
 #include "presentation/widgets/HighLitedTextEdit.h"
+#include "presentation/widgets/PageResizeRelay.h"
 #include "presentation/widgets/StyleRegistry.h"
 
 #include <QHBoxLayout>
@@ -22,9 +23,9 @@ constexpr int kCaptionWidth = 129;
 constexpr int kRowHeight = 24;
 constexpr int kValueIndent = 40;
 
-void ApplyLabelStyle(QWidget* widget, int styleClass)
+void SetStyleClass(QWidget* widget, int styleClass)
 {
-    StyleRegistry::Instance().ApplyStyle(StyleRegistry::LabelGroup, styleClass, widget);
+    StyleRegistry::Instance().SetClass(styleClass, widget);
 }
 
 }  // namespace
@@ -33,7 +34,25 @@ namespace userinfo::ui {
 
 DetailCellFactory::DetailCellFactory(QWidget* page)
     : m_page(page)
+    , m_relay(new PageResizeRelay(page))
 {
+    // The cells' labels and text boxes take their look from the page's sheet.
+    auto& registry = StyleRegistry::Instance();
+    registry.Load();
+    registry.ApplyStyle(StyleRegistry::LabelGroup, -1, page, registry.Sheet(StyleRegistry::TextEditGroup));
+}
+
+void DetailCellFactory::SetGrowing(bool growing)
+{
+    m_growing = growing;
+    m_relay->SetGrowing(growing);
+}
+
+QWidget* DetailCellFactory::Made(QWidget* widget) const
+{
+    if (m_growing)
+        widget->hide();
+    return widget;
 }
 
 QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
@@ -44,14 +63,15 @@ QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
     cell->setContentsMargins(0, 0, 0, 0);
     // Captions take search marks as values do.
     auto* label = new pluginGui::HighLitedElidedLabel(nullptr, Qt::ElideRight);
-    m_page->installEventFilter(label);
+    Made(label);
+    m_relay->Add(label);
     label->setMaximumWidth(kCaptionWidth);
     label->setContentsMargins(0, 0, 0, 0);
     label->SetText(caption, true);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     label->setFixedHeight(kRowHeight);
-    ApplyLabelStyle(label, StyleRegistry::foreground_gray_post_middle);
-    ApplyLabelStyle(label, StyleRegistry::font_pre_small);
+    SetStyleClass(label, StyleRegistry::foreground_gray_post_middle);
+    SetStyleClass(label, StyleRegistry::font_pre_small);
     cell->addWidget(label);
     return cell;
 }
@@ -60,7 +80,8 @@ QWidget* DetailCellFactory::LinkLabel(
     const QString& text, const QString& link, pluginGui::ElideHyperLabel::LinkKind linkKind, bool bold) const
 {
     auto* label = new ElideWorkaround(nullptr, Qt::ElideRight);
-    m_page->installEventFilter(label);
+    Made(label);
+    m_relay->Add(label);
     label->SetText(text, true);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     label->setFixedHeight(kRowHeight);
@@ -69,10 +90,10 @@ QWidget* DetailCellFactory::LinkLabel(
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->SetLink(link, kAnchorFormat, linkKind);
-    ApplyLabelStyle(label, StyleRegistry::foreground_gray_dark);
-    ApplyLabelStyle(label, StyleRegistry::font_large);
+    SetStyleClass(label, StyleRegistry::foreground_gray_dark);
+    SetStyleClass(label, StyleRegistry::font_large);
     if (bold)
-        ApplyLabelStyle(label, StyleRegistry::font_bold);
+        SetStyleClass(label, StyleRegistry::font_bold);
     return label;
 }
 
@@ -86,6 +107,7 @@ QLayout* DetailCellFactory::ValueCell(
     cell->addWidget(LinkLabel(value, link, pluginGui::ElideHyperLabel::LinkKind::Web, bold));
     if (!iconPath.isEmpty()) {
         auto* icon = new QLabel;
+        Made(icon);
         icon->setPixmap(QPixmap(iconPath));
         cell->addWidget(icon);
         cell->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
@@ -93,19 +115,20 @@ QLayout* DetailCellFactory::ValueCell(
     return cell;
 }
 
-QLayout* DetailCellFactory::ListCell(const std::vector<ListEntry>& entries) const
+QLayout* DetailCellFactory::ListCell() const
 {
-    if (entries.empty())
-        return nullptr;
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    auto* lines = new QVBoxLayout;
-    cell->addLayout(lines);
-    for (const ListEntry& entry : entries) {
-        if (!entry.text.isEmpty())
-            lines->addWidget(LinkLabel(entry.text, entry.link, entry.linkKind, entry.bold));
-    }
+    cell->addLayout(new QVBoxLayout);
     return cell;
+}
+
+void DetailCellFactory::AddToList(QLayout* cell, const ListEntry& entry) const
+{
+    if (entry.text.isEmpty())
+        return;
+    auto* lines = static_cast<QVBoxLayout*>(cell->itemAt(0)->layout());
+    lines->addWidget(LinkLabel(entry.text, entry.link, entry.linkKind, entry.bold));
 }
 
 QLayout* DetailCellFactory::TextCell(const QString& text) const
@@ -116,7 +139,8 @@ QLayout* DetailCellFactory::TextCell(const QString& text) const
     cell->setSpacing(10);
     cell->setContentsMargins(kValueIndent, 0, 0, 0);
     auto* edit = new pluginGui::HighLitedTextEdit(nullptr);
-    m_page->installEventFilter(edit);
+    Made(edit);
+    m_relay->Add(edit);
     edit->SetText(text);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     edit->setContentsMargins(0, 0, 0, 0);
@@ -126,10 +150,9 @@ QLayout* DetailCellFactory::TextCell(const QString& text) const
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setReadOnly(true);
     edit->document()->setDocumentMargin(0);
-    auto& registry = StyleRegistry::Instance();
     for (int styleClass :
         { StyleRegistry::foreground_gray_dark, StyleRegistry::font_large, StyleRegistry::border_none })
-        registry.ApplyStyle(StyleRegistry::TextEditGroup, styleClass, edit);
+        SetStyleClass(edit, styleClass);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, m_page->palette().color(QPalette::Window));
     edit->setPalette(palette);

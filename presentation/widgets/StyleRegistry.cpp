@@ -224,9 +224,14 @@ void StyleRegistry::ApplyStyle(int group, int styleClass, QWidget* widget, const
     if (!widget)
         return;
     Load();
-    if (static_cast<unsigned>(styleClass) < static_cast<unsigned>(ClassCount))
-        widget->setProperty(kClassNames[styleClass], on ? QStringLiteral("true") : QStringLiteral("false"));
+    SetClass(styleClass, widget, on);
     widget->setStyleSheet(extra + Sheet(group));
+}
+
+void StyleRegistry::SetClass(int styleClass, QWidget* widget, bool on)
+{
+    if (widget && static_cast<unsigned>(styleClass) < static_cast<unsigned>(ClassCount))
+        widget->setProperty(kClassNames[styleClass], on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString StyleRegistry::Sheet(int group) const

@@ -190,6 +190,10 @@ public:
     // Loads if needed, sets the class property (none for a negative class)
     // and replaces the widget's style sheet with extra + the group's sheet.
     void ApplyStyle(int group, int styleClass, QWidget* widget, const QString& extra = {}, bool on = true);
+    // Only sets the class property (none for a class outside the table): for
+    // a widget inside one that holds its group's sheet, as the many labels
+    // of a page do, which would each parse and keep a copy of it otherwise.
+    void SetClass(int styleClass, QWidget* widget, bool on = true);
 
     // The sheet of a group, empty when it has none.
     QString Sheet(int group) const;

@@ -563,6 +563,10 @@
         <source>Avatar file %1 leads out of the download folder</source>
         <translation>头像文件 %1 指向下载文件夹之外</translation>
     </message>
+    <message>
+        <source>[image %1 x %2 pixels, too large to show]</source>
+        <translation>[图像 %1 x %2 像素，太大无法显示]</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -611,6 +615,13 @@
     <message>
         <source>Converted to %1 (*.%2)</source>
         <translation>转换为 %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>userinfo::ui::UserInfoDetailWidget</name>
+    <message>
+        <source>Building the page: %p%</source>
+        <translation>正在生成页面：%p%</translation>
     </message>
 </context>
 </TS>

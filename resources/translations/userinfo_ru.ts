@@ -563,6 +563,10 @@
         <source>Avatar file %1 leads out of the download folder</source>
         <translation>Файл аватара %1 ведёт за пределы папки загрузки</translation>
     </message>
+    <message>
+        <source>[image %1 x %2 pixels, too large to show]</source>
+        <translation>[изображение %1 x %2 пикселей, слишком большое для показа]</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
@@ -611,6 +615,13 @@
     <message>
         <source>Converted to %1 (*.%2)</source>
         <translation>С преобразованием в %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>userinfo::ui::UserInfoDetailWidget</name>
+    <message>
+        <source>Building the page: %p%</source>
+        <translation>Построение страницы: %p%</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "host/writers/ReportDocument.h"
 
 #include "tests/host/WriterTestData.h"
+#include "tests/support/BlankPng.h"
 
 #include <QByteArray>
 
@@ -119,6 +120,17 @@ TEST_F(HtmlReportTest, EmbedsPicturesAsDataUris)
     EXPECT_EQ(DataUriBytes(html.substr(fileRow), "<img src=\"data:image/png;base64,"), avatar);
     EXPECT_THAT(html, HasSubstr("<td>[image 5 bytes .dat]</td>"));
     EXPECT_EQ(Count(html, "<img "), 2u);
+}
+
+TEST_F(HtmlReportTest, LinksAPictureTooLargeToShowInsteadOfShowingIt)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    report.AddImage("Picture", bomb.data(), bomb.size(), ".png");
+    const std::string html = Saved();
+
+    EXPECT_THAT(html, HasSubstr("\">[image 30000 x 30000 pixels, too large to show]</a>"));
+    EXPECT_EQ(DataUriBytes(html, "<a href=\"data:image/png;base64,"), bomb);
+    EXPECT_EQ(Count(html, "<img "), 0u);
 }
 
 TEST_F(HtmlReportTest, KeepsLineBreaksInValues)

@@ -4,6 +4,7 @@
 #include "host/writers/ReportHtml.h"
 
 #include "tests/host/WriterTestData.h"
+#include "tests/support/BlankPng.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,6 +56,18 @@ TEST_F(PdfReportTest, ShowsPicturesQtCannotReadAsText)
     report.AddImage("Unknown", "hello", 5, ".png");
     const std::string pdf = Saved();
 
+    EXPECT_THAT(pdf, StartsWith("%PDF-"));
+    EXPECT_THAT(pdf, Not(HasSubstr("/Subtype /Image")));
+}
+
+TEST_F(PdfReportTest, PrintsAPictureTooLargeToShowAsItsDimensions)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    report.AddImage("Picture", bomb.data(), bomb.size(), ".png");
+
+    const QString printed = writers::RenderReportHtml(report, header, writers::ImageMode::Resource);
+    EXPECT_TRUE(printed.contains("<td>[image 30000 x 30000 pixels, too large to show]</td>")) << printed.toStdString();
+    const std::string pdf = Saved();
     EXPECT_THAT(pdf, StartsWith("%PDF-"));
     EXPECT_THAT(pdf, Not(HasSubstr("/Subtype /Image")));
 }

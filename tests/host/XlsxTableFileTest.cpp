@@ -2,6 +2,7 @@
 #include "host/writers/WriteError.h"
 
 #include "tests/host/WriterTestData.h"
+#include "tests/support/BlankPng.h"
 #include "tests/support/ChildProcess.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +137,18 @@ TEST_F(XlsxTableFileTest, WritesPicturesItCannotEmbedAsText)
     EXPECT_THAT(Member("xl/drawings/drawing1.xml"),
         ContainsRegex("<xdr:from><xdr:col>1</xdr:col><xdr:colOff>[0-9]+</xdr:colOff><xdr:row>3</xdr:row>"));
     EXPECT_EQ(Member("xl/media/image1.png"), test::SampleAvatar());
+}
+
+TEST_F(XlsxTableFileTest, EmbedsAPictureTooLargeToDecodeAsItsOwnBytes)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        test::WriteRow(*table, "Picture", [&] { table->WriteImage("Value", bomb.data(), bomb.size(), ".png"); });
+    }
+    file->Save();
+
+    EXPECT_EQ(Member("xl/media/image1.png"), bomb);
 }
 
 TEST_F(XlsxTableFileTest, FailsTheSaveForTextExcelCannotHold)

@@ -4,10 +4,12 @@
 #include "presentation/widgets/FluidFormLayout.h"
 #include "presentation/widgets/HighLitedTextEdit.h"
 #include "presentation/widgets/ImageWidget.h"
+#include "tests/support/BlankPng.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -104,6 +106,49 @@ TEST(UserInfoDetailWidgetTest, RecordBecomesRowsInTheWalksOrder)
     ASSERT_NE(Avatar(page), nullptr);
 }
 
+TEST(UserInfoDetailWidgetTest, LongProfileIsBuiltFromTheEventLoopInTheWalksOrder)
+{
+    constexpr int kCount = 1500;
+    UserInfoView record;
+    record.displayName = "Anna";
+    QStringList addresses;
+    QStringList expected { "Display name: = Anna" };
+    for (int i = 0; i < kCount; ++i) {
+        addresses << QString("a%1@example.org").arg(i);
+        record.emails.push_back({ "home", addresses.back() });
+    }
+    expected << "E-mails: = " + addresses.join("; ") << "<space 22>";
+    for (int i = 0; i < kCount; ++i) {
+        record.links.push_back({ "", "", QString("https://example.org/%1").arg(i) });
+        expected << QString("Link: = https://example.org/%1").arg(i);
+    }
+    record.aboutMe = "The end";
+    expected << "<space 22>"
+             << "About user: = The end";
+
+    DetailWidget page;
+    page.resize(900, 600);
+    page.show();
+    page.Fill(&record, nullptr);
+    EXPECT_FALSE(page.IsBuilt()) << "the walk returns before a long page is whole";
+
+    const auto* progress = page.findChild<QProgressBar*>("progressBuilding");
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }));
+    EXPECT_LT(progress->value(), progress->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.IsBuilt(); }, 120000));
+    EXPECT_FALSE(progress->isVisible());
+
+    EXPECT_EQ(Rows(*page.Form()), expected);
+    int hidden = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        hidden += label->isHidden() ? 1 : 0;
+    EXPECT_EQ(hidden, 0);
+    const auto [caption, value] = page.Form()->ItemsAtRow(page.Form()->RowCount() - 1);
+    ASSERT_NE(value, nullptr);
+    EXPECT_GT(value->geometry().top(), kCount * 24) << "the last row is laid out below the others";
+}
+
 // Flags the document does not hold get no row.
 TEST(UserInfoDetailWidgetTest, EmptyRecordShowsTheDefaultPictureAndNoRows)
 {
@@ -147,6 +192,30 @@ TEST(UserInfoDetailWidgetTest, UndecodableAvatarShowsTheDefaultPictureWithoutSav
         ASSERT_NE(save, nullptr);
         EXPECT_TRUE(save->isHidden()) << c.name << ": the placeholder is no evidence to save";
     }
+}
+
+TEST(UserInfoDetailWidgetTest, AvatarTooLargeToDecodeShowsItsDimensionsWithoutSave)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    UserInfoView record;
+    record.avatar.assign(bomb.begin(), bomb.end());
+    DetailWidget page;
+    page.Fill(&record, nullptr);
+    ImageWidget* avatar = Avatar(page);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->toolTip(), "[image 30000 x 30000 pixels, too large to show]");
+    EXPECT_EQ(avatar->ImageRect(), QRect(0, 0, 220, 220));
+    const auto* save = avatar->findChild<QPushButton*>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isHidden());
+
+    // Neither the default picture nor the black picture itself is drawn.
+    const UserInfoView empty;
+    DetailWidget defaultPage;
+    defaultPage.Fill(&empty, nullptr);
+    const QImage shown = avatar->grab(QRect(40, 0, 220, 220)).toImage();
+    EXPECT_NE(shown, Avatar(defaultPage)->grab(QRect(40, 0, 220, 220)).toImage());
+    EXPECT_NE(shown.pixelColor(110, 20), QColor(Qt::black));
 }
 
 TEST(UserInfoDetailWidgetTest, DecodedAvatarOffersSave)
