@@ -39,6 +39,10 @@ void AddPictures(const ReportDocument& report, QTextDocument& document)
 void SavePdfReport(const ReportDocument& report, const ExaminerHeader& header, const QString& path)
 {
     QTextDocument document;
+    // Without ligatures, so that a reader of the PDF finds "fi" as two letters.
+    QFont font = document.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
     AddPictures(report, document);
     document.setHtml(RenderReportHtml(report, header, ImageMode::Resource));
     WriteFileAtomically(path, [&](QIODevice& file) {

@@ -63,8 +63,11 @@ private:
     {
         if (!IsWebLink(url))
             return LinkAsText(url, text).toHtmlEscaped();
-        const std::string& shown = text.empty() ? url : text;
-        return QStringLiteral("<a href=\"%1\">%2</a>").arg(Escaped(url), Escaped(shown));
+        const QString link = QStringLiteral("<a href=\"%1\">%2</a>");
+        if (text.empty() || text == url)
+            return link.arg(Escaped(url), Escaped(url));
+        // The address stays readable where the link cannot be followed, on paper.
+        return link.arg(Escaped(url), Escaped(text)) + QStringLiteral(" &lt;%1&gt;").arg(Escaped(url));
     }
 
     QString Picture(const ReportImage& image, std::size_t section, std::size_t index) const

@@ -3,6 +3,7 @@
 #include "common/LineEscape.h"
 
 #include "host/writers/ImagePlaceholder.h"
+#include "host/writers/WebLink.h"
 
 #include <QStringList>
 
@@ -44,9 +45,9 @@ void TsvTable::WriteText(const std::string& column, const std::string& text)
     m_content->failure.Guard([&] { SetCell(column, QString::fromStdString(text)); });
 }
 
-void TsvTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string&)
+void TsvTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string& text)
 {
-    m_content->failure.Guard([&] { SetCell(column, QString::fromStdString(url)); });
+    m_content->failure.Guard([&] { SetCell(column, LinkAsText(url, text)); });
 }
 
 void TsvTable::WriteImage(const std::string& column, const char*, std::size_t size, const std::string& extension)

@@ -89,7 +89,10 @@ TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
     const std::vector<LinkCase> cases = {
         { "https://example.com/?a=1&b=2", "",
             "<a href=\"https://example.com/?a=1&amp;b=2\">https://example.com/?a=1&amp;b=2</a>" },
-        { "mailto:ann@example.com", "Mail <Ann>", "<a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a>" },
+        { "mailto:ann@example.com", "Mail <Ann>",
+            "<td><a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a> &lt;mailto:ann@example.com&gt;</td>" },
+        { "https://example.com/b", "https://example.com/b",
+            "<td><a href=\"https://example.com/b\">https://example.com/b</a></td>" },
         { "javascript:alert(1)", "", "<td>javascript:alert(1)</td>" },
         { "file:///etc/passwd", "local", "<td>local &lt;file:///etc/passwd&gt;</td>" },
         { "https://example.com/\" onclick=\"alert(1)", "",
@@ -101,7 +104,7 @@ TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
 
     for (const LinkCase& link : cases)
         EXPECT_THAT(html, HasSubstr(link.shown)) << link.url;
-    EXPECT_EQ(Count(html, "<a "), 2u);
+    EXPECT_EQ(Count(html, "<a "), 3u);
 }
 
 TEST_F(HtmlReportTest, EmbedsPicturesAsDataUris)

@@ -3,6 +3,7 @@
 #include "host/writers/ReportDocument.h"
 
 #include "tests/host/WriterTestData.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,15 @@ protected:
     {
         writers::SavePdfReport(report, header, test::QPath(path));
         return test::ReadFile(path);
+    }
+
+    // The text of the saved report as pdftotext reads it, in reading order.
+    std::string SavedText()
+    {
+        writers::SavePdfReport(report, header, test::QPath(path));
+        const test::ProgramResult result = test::RunProgram(PDFTOTEXT_PROGRAM, { path.string(), "-" });
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
     }
 
     static long PageCount(const std::string& pdf)
@@ -59,6 +69,17 @@ TEST_F(PdfReportTest, BreaksALongReportIntoPages)
     for (int i = 0; i < 200; ++i)
         report.AddField("Field " + std::to_string(i), "value");
     EXPECT_GT(PageCount(Saved()), 2);
+}
+
+TEST_F(PdfReportTest, PrintsTheAddressAfterTheTextOfALink)
+{
+    report.AddHyperlink("Social profile:", "https://b.example.org/fi", "Profile");
+    report.AddHyperlink("Profile:", "https://example.org/ann", "");
+    const std::string text = SavedText();
+
+    EXPECT_THAT(text, HasSubstr("Profile <https://b.example.org/fi>"));
+    EXPECT_THAT(text, HasSubstr("https://example.org/ann"));
+    EXPECT_THAT(text, Not(HasSubstr("<https://example.org/ann>")));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         test::WriteRow(*table, "Name", [&] { table->WriteText("Value", "Анна \xE4\xB8\xAD"); });
         test::WriteRow(*table, "About", [&] { table->WriteText("Value", "a\\b\tc\r\nd"); });
         test::WriteRow(*table, "Profile:", [&] { table->WriteHyperlink("Value", "https://example.com/a", "shown"); });
+        test::WriteRow(*table, "Link:", [&] { table->WriteHyperlink("Value", "https://example.com/b", ""); });
+        test::WriteRow(
+            *table, "Link:", [&] { table->WriteHyperlink("Value", "https://example.com/c", "https://example.com/c"); });
         test::WriteRow(*table, "Picture", [&] { table->WriteImage("Value", avatar.data(), avatar.size(), ".png"); });
         test::WriteRow(*table, "Picture", [&] { table->WriteImageFile("Value", "", "/photos/a\tb.jpg", ""); });
         test::WriteRow(*table, "", [] {});
@@ -37,7 +40,9 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         "Key\tValue\n"
         "Name\tАнна \xE4\xB8\xAD\n"
         "About\ta\\\\b\\tc\\r\\nd\n"
-        "Profile:\thttps://example.com/a\n"
+        "Profile:\tshown <https://example.com/a>\n"
+        "Link:\thttps://example.com/b\n"
+        "Link:\thttps://example.com/c\n"
         "Picture\t[image 2955 bytes .png]\n"
         "Picture\t/photos/a\\tb.jpg\n"
         "\t\n"
