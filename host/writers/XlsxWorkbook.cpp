@@ -1,11 +1,9 @@
 #include "host/writers/XlsxWorkbook.h"
 
+#include "host/writers/AtomicFile.h"
 #include "host/writers/WriteError.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include <QIODevice>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,27 +13,40 @@
 namespace writers {
 namespace {
 
-// A name beside path that nothing else picks: a hidden file in the same
-// folder, so that renaming it into place does not copy.
-QString TemporaryPathBeside(const QString& path)
+// A name by which libxlsxwriter opens the scratch file anew.
+QByteArray NameOf(std::FILE* file)
 {
-    const QFileInfo target(path);
-    const QString random = QString::number(QRandomGenerator::global()->generate64(), 16);
-    return target.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(target.fileName(), random));
+    return "/proc/self/fd/" + QByteArray::number(fileno(file));
 }
 
-QString SystemErrorText(int error)
+// Copies the whole of file to device; the device keeps its own errors.
+void CopyAll(std::FILE* file, QIODevice& device, const QString& path)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    std::rewind(file);
+    char buffer[1 << 16];
+    std::size_t size;
+    while ((size = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (device.write(buffer, static_cast<qint64>(size)) != static_cast<qint64>(size))
+            return;
+    }
+    if (std::ferror(file))
+        throw WriteError(path, QStringLiteral("cannot read the workbook's scratch file"));
 }
 
 }  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const QString& path)
     : m_path(path)
-    , m_temporaryPath(TemporaryPathBeside(path))
-    , m_book(workbook_new(QFile::encodeName(m_temporaryPath).constData()))
+    // Unnamed, so gone with the process however it ends.
+    , m_scratch(std::tmpfile(), &std::fclose)
+    , m_book(nullptr)
 {
+    if (!m_scratch) {
+        m_failure.Record(
+            QStringLiteral("no scratch file for the workbook: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return;
+    }
+    m_book = workbook_new(NameOf(m_scratch.get()).constData());
     if (!m_book)
         m_failure.Record(QStringLiteral("cannot start a workbook"));
 }
@@ -69,8 +80,10 @@ lxw_worksheet* XlsxWorkbook::AddSheet(const QString& name)
 
 void XlsxWorkbook::Save()
 {
-    if (!m_book)
+    if (!m_book) {
+        m_failure.ThrowIfFailed(m_path);
         throw WriteError(m_path, QStringLiteral("the workbook is saved already"));
+    }
     lxw_workbook* book = std::exchange(m_book, nullptr);
     if (m_failure.Failed()) {
         lxw_workbook_free(book);
@@ -79,18 +92,11 @@ void XlsxWorkbook::Save()
     errno = 0;
     const lxw_error error = workbook_close(book);
     const int systemError = errno;
-    const QByteArray temporary = QFile::encodeName(m_temporaryPath);
-    if (error != LXW_NO_ERROR) {
-        std::remove(temporary.constData());
-        const bool opening = error == LXW_ERROR_CREATING_XLSX_FILE && systemError != 0;
-        throw WriteError(m_path, opening ? SystemErrorText(systemError) : QString::fromUtf8(lxw_strerror(error)));
-    }
-    // Replaces an existing file in one step.
-    if (std::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        const int renameError = errno;
-        std::remove(temporary.constData());
-        throw WriteError(m_path, SystemErrorText(renameError));
-    }
+    if (error == LXW_ERROR_CREATING_XLSX_FILE && systemError != 0)
+        throw WriteError(m_path, systemError);
+    if (error != LXW_NO_ERROR)
+        throw WriteError(m_path, QString::fromUtf8(lxw_strerror(error)));
+    WriteFileAtomically(m_path, [this](QIODevice& file) { CopyAll(m_scratch.get(), file, m_path); });
 }
 
 }  // namespace writers

@@ -6,11 +6,15 @@
 
 #include <xlsxwriter.h>
 
+#include <cstdio>
+#include <memory>
+
 namespace writers {
 
 // The libxlsxwriter workbook of an xlsx file being filled, shared by the file
-// and its tables. libxlsxwriter writes it to a temporary file beside path on
-// Save(), which then takes the place of path.
+// and its tables. On Save() libxlsxwriter writes it to an unnamed scratch
+// file, which is then written to path as every writer does
+// (WriteFileAtomically): nothing is left behind however the process ends.
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(const QString& path);
@@ -33,7 +37,8 @@ public:
 
 private:
     QString m_path;
-    QString m_temporaryPath;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_scratch;
+    // Null when there is no scratch file or libxlsxwriter failed to start; a failure is recorded then.
     lxw_workbook* m_book;
     FirstFailure m_failure;
 };
