@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <cstddef>
+#include <vector>
 
 namespace writers {
 
@@ -29,5 +30,12 @@ QUrl ReportImageName(std::size_t section, std::size_t item);
 // links, their text followed by " <address>" when it is not the address
 // itself; line breaks in values are kept.
 QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode);
+
+// The same page cut into parts for a paged layout, each a page of its own
+// with at most rowsPerPart rows (0: one part, as RenderReportHtml). A field's
+// value longer than 1,000 characters or 20 line breaks goes on
+// in rows of the same key marked "(continued)"; nothing is cut off.
+std::vector<QString> RenderReportHtmlParts(
+    const ReportDocument& report, const ExaminerHeader& header, ImageMode mode, int rowsPerPart);
 
 }  // namespace writers
