@@ -22,6 +22,7 @@ th { background: #eee; width: 30%; font-weight: bold; }
 td { white-space: pre-wrap; }
 img { max-width: 192px; max-height: 192px; }
 .path { color: #555; font-size: 9pt; }
+.escape { color: #a00; font-family: monospace; }
 @media print { body { margin: 0; } a { color: #000; } }
 )";
 
@@ -29,9 +30,53 @@ img { max-width: 192px; max-height: 192px; }
 constexpr int kPieceCharacters = 1000;
 constexpr int kPieceLines = 20;
 
+// Whether HTML forbids the character in a page's text: a control character
+// other than white space, a noncharacter, or half a surrogate pair.
+bool IsForbiddenInHtml(char32_t code)
+{
+    const bool whiteSpace = code == u'\t' || code == u'\n' || code == u'\f' || code == u'\r';
+    return (code < 0x20 && !whiteSpace) || (code >= 0x7F && code <= 0x9F) || (code >= 0xFDD0 && code <= 0xFDEF)
+        || (code & 0xFFFE) == 0xFFFE || QChar::isSurrogate(code);
+}
+
+QString CodePointEscape(char32_t code)
+{
+    return QStringLiteral("<span class=\"escape\">U+%1</span>")
+        .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// Text as HTML: markup characters escaped, and a character HTML forbids
+// shown as its code point, "U+0000", marked as an escape.
+QString HtmlText(const QString& text)
+{
+    QString html;
+    html.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, text[i + 1]);
+            html += IsForbiddenInHtml(code) ? CodePointEscape(code) : text.mid(i, 2);
+            ++i;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '<': html += QLatin1String("&lt;"); break;
+        case '>': html += QLatin1String("&gt;"); break;
+        case '&': html += QLatin1String("&amp;"); break;
+        case '"': html += QLatin1String("&quot;"); break;
+        default:
+            if (IsForbiddenInHtml(c.unicode()))
+                html += CodePointEscape(c.unicode());
+            else
+                html += c;
+        }
+    }
+    return html;
+}
+
 QString Escaped(const std::string& text)
 {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return HtmlText(QString::fromStdString(text));
 }
 
 QString Row(const QString& keyHtml, const QString& valueHtml)
@@ -94,7 +139,7 @@ private:
     static QString Link(const std::string& url, const std::string& text)
     {
         if (!IsWebLink(url))
-            return LinkAsText(url, text).toHtmlEscaped();
+            return HtmlText(LinkAsText(url, text));
         const QString link = QStringLiteral("<a href=\"%1\">%2</a>");
         if (text.empty() || text == url)
             return link.arg(Escaped(url), Escaped(url));
@@ -201,7 +246,7 @@ std::vector<QString> RenderReportHtmlParts(
     PartsBuilder parts(header.title, rowsPerPart);
     parts.BeginTable(QStringLiteral("Examination details"));
     for (const auto& [label, value] : header.lines)
-        parts.AddRow(label.toHtmlEscaped(), value.toHtmlEscaped());
+        parts.AddRow(HtmlText(label), HtmlText(value));
     parts.EndTable();
 
     const Renderer renderer(mode);
@@ -219,7 +264,7 @@ std::vector<QString> RenderReportHtmlParts(
                 for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
                     const QString key
                         = piece == 0 ? Escaped(item.key) : Escaped(item.key) + QStringLiteral(" (continued)");
-                    parts.AddRow(key, pieces[piece].toHtmlEscaped());
+                    parts.AddRow(key, HtmlText(pieces[piece]));
                 }
             } else {
                 parts.AddRow(Escaped(item.key), renderer.Value(item, section, index));

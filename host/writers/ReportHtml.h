@@ -26,7 +26,9 @@ QUrl ReportImageName(std::size_t section, std::size_t item);
 
 // The report as one HTML5 page: the header's title, its lines under
 // "Examination details", then every section that holds items as a table of
-// key and value. All text is escaped; only web links (IsWebLink) become
+// key and value. All text is escaped, a character HTML forbids in text (a
+// control character other than white space, a noncharacter) shown as
+// "U+XXXX" marked as an escape; only web links (IsWebLink) become
 // links, their text followed by " <address>" when it is not the address
 // itself; line breaks in values are kept.
 QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode);

@@ -124,6 +124,29 @@ TEST_F(HtmlReportTest, EmbedsPicturesAsDataUris)
     EXPECT_EQ(Count(html, "<img "), 2u);
 }
 
+TEST_F(HtmlReportTest, ShowsCharactersHtmlForbidsAsVisibleEscapes)
+{
+    const char raw[] = "a\0b\x01"
+                       "c\x7F\xC2\x85"
+                       "d\xEF\xBF\xBE"
+                       "e\xEF\xB7\x90"
+                       "f\xF0\x9F\xBF\xBF"
+                       "g\t\r\nh<";
+    const std::string value(raw, sizeof raw - 1);
+    report.AddField("Value", value);
+    header.lines = { { "Case", std::string("x\x02y", 3).c_str() } };
+    const std::string html = Saved();
+
+    const auto escape = [](const char* code) { return std::string("<span class=\"escape\">U+") + code + "</span>"; };
+    EXPECT_THAT(html,
+        HasSubstr("<td>a" + escape("0000") + "b" + escape("0001") + "c" + escape("007F") + escape("0085") + "d"
+            + escape("FFFE") + "e" + escape("FDD0") + "f" + escape("1FFFF") + "g\t\r\nh&lt;</td>"));
+    EXPECT_THAT(html, HasSubstr("<td>x" + escape("0002") + "y</td>"));
+    for (const char c : html)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            << "raw control character " << static_cast<int>(c);
+}
+
 TEST_F(HtmlReportTest, KeepsLineBreaksInValues)
 {
     report.AddField("About me", "first line\n  second line");

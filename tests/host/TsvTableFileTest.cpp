@@ -49,6 +49,32 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         "\t\n");
 }
 
+TEST_F(TsvTableFileTest, EscapesEveryControlCharacterAndNothingElse)
+{
+    const struct {
+        std::string value;
+        std::string line;
+    } cases[] = {
+        { std::string("a\0b", 3), "Value\ta\\x00b" },
+        { "\x01\x1B[31m\x1F\x7F", "Value\t\\x01\\x1B[31m\\x1F\\x7F" },
+        { "tab\there\\x41", "Value\ttab\\there\\\\x41" },
+        { "\xC2\x80\xC2\x9F\xEF\xBF\xBE", "Value\t\xC2\x80\xC2\x9F\xEF\xBF\xBE" },
+        { "=HYPERLINK(\"x\")", "Value\t=HYPERLINK(\"x\")" },
+        { "+1", "Value\t+1" },
+        { "-2", "Value\t-2" },
+        { "@SUM(A1)", "Value\t@SUM(A1)" },
+    };
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        for (const auto& c : cases)
+            test::WriteRow(*table, "Value", [&] { table->WriteText("Value", c.value); });
+    }
+    std::string expected = "Key\tValue\n";
+    for (const auto& c : cases)
+        expected += c.line + "\n";
+    EXPECT_EQ(Saved(), expected);
+}
+
 TEST_F(TsvTableFileTest, AppendsTheRowsOfEveryTableAfterOneHeader)
 {
     const auto first = file->CreateTable("One", 0);
