@@ -76,7 +76,7 @@ public:
         const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
         m_descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
         if (m_descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-            m_descriptor = CreateNamed(O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC);
+            m_descriptor = CreateNamed();
         if (m_descriptor < 0)
             throw WriteError(m_path, errno);
         KeepModeOfTarget();
@@ -112,11 +112,12 @@ public:
     }
 
 private:
-    int CreateNamed(int flags)
+    int CreateNamed()
     {
         for (;;) {
             m_name = TemporaryNameBeside(m_path);
-            const int descriptor = ::open(m_name.constData(), flags, kNewFileMode);
+            const int descriptor
+                = ::open(m_name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, kNewFileMode);
             if (descriptor >= 0)
                 return descriptor;
             const int error = errno;
