@@ -34,6 +34,18 @@ private:
     std::size_t m_next = 0;
 };
 
+// Whether the character is not drawn as itself: a format character, a
+// control other than tab and the line ends, a noncharacter, or half a
+// surrogate pair (the last three are also what HTML forbids in text).
+bool IsShownAsCode(char32_t character)
+{
+    const bool whiteSpace = character == u'\t' || character == u'\n' || character == u'\f' || character == u'\r';
+    return QChar::category(static_cast<uint>(character)) == QChar::Other_Format
+        || (character < 0x20 && !whiteSpace) || (character >= 0x7F && character <= 0x9F)
+        || (character >= 0xFDD0 && character <= 0xFDEF) || (character & 0xFFFE) == 0xFFFE
+        || QChar::isSurrogate(character);
+}
+
 }  // namespace
 
 VisibleText MakeVisible(const QString& text)
@@ -47,7 +59,7 @@ VisibleText MakeVisible(const QString& text)
         const char32_t character
             = pair ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1)) : text.at(position).unicode();
         const int units = pair ? 2 : 1;
-        if (QChar::category(static_cast<uint>(character)) == QChar::Other_Format) {
+        if (IsShownAsCode(character)) {
             visible.text += text.midRef(from, position - from);
             const QString code = Code(character);
             visible.codes.push_back({ visible.text.size(), code.size() });

@@ -27,7 +27,9 @@ struct VisibleText {
 // The visible form of text: every character of Unicode's format category
 // (Cf: the bidirectional controls U+202A..U+202E and U+2066..U+2069, the
 // zero-width characters and marks U+200B..U+200F, U+2060..U+2064, the
-// byte-order mark U+FEFF, the tag characters, ...) becomes its code.
+// byte-order mark U+FEFF, the tag characters, ...) becomes its code, and so
+// does a control character other than tab and the line ends, a
+// noncharacter (U+FFFE, U+FDD0..U+FDEF, ...) and half a surrogate pair.
 VisibleText MakeVisible(const QString& text);
 
 // The visible form as rich text: escaped for HTML, each code in a small

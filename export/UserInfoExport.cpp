@@ -1,6 +1,7 @@
 #include "export/UserInfoExport.h"
 
 #include "common/Translation.h"
+#include "export/LinkRow.h"
 #include "logging/Log.h"
 
 namespace userinfo {
@@ -54,14 +55,18 @@ void UserInfoExport::InsertImage(
 }
 
 void UserInfoExport::AddRow(
-    const QString& label, const QString& value, const QString&, const QString& picturePath, bool)
+    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool)
 {
     if (!value.isEmpty()) {
         const std::string text = value.toUtf8().toStdString();
-        if (IsProfileLabel(label))
+        if (IsProfileLabel(label)) {
             WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteHyperlink(kValueColumn, text, {}); });
-        else
+        } else if (ShowsLinkUnderOtherText(value, link)) {
+            const std::string target = link.toUtf8().toStdString();
+            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteHyperlink(kValueColumn, target, text); });
+        } else {
             WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteText(kValueColumn, text); });
+        }
     }
     if (!picturePath.isEmpty()) {
         const std::string path = picturePath.toUtf8().toStdString();

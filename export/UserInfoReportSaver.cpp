@@ -1,6 +1,7 @@
 #include "export/UserInfoReportSaver.h"
 
 #include "common/Translation.h"
+#include "export/LinkRow.h"
 #include "logging/Log.h"
 
 #include <boost/filesystem/path.hpp>
@@ -59,12 +60,14 @@ void UserInfoReportSaver::InsertImage(
 }
 
 void UserInfoReportSaver::AddRow(
-    const QString& label, const QString& value, const QString&, const QString& picturePath, bool)
+    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool)
 {
     if (!value.isEmpty()) {
         const std::string key = label.toUtf8().toStdString();
         if (IsProfileLabel(label))
             m_report->AddHyperlink(key, value.toUtf8().toStdString(), {});
+        else if (ShowsLinkUnderOtherText(value, link))
+            m_report->AddHyperlink(key, link.toUtf8().toStdString(), value.toUtf8().toStdString());
         else
             m_report->AddField(key, value.toUtf8().toStdString());
     }

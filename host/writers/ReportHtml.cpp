@@ -28,6 +28,10 @@ img { max-width: 192px; max-height: 192px; }
 @media print { body { margin: 0; } a { color: #000; } }
 )";
 
+// The most of a long value that one row of a paged report holds: well under a page.
+constexpr int kPieceCharacters = 1000;
+constexpr int kPieceLines = 20;
+
 // Text within a line of the page: escaped, with its invisible format
 // characters shown as their codes.
 QString Escaped(const QString& text)
@@ -51,6 +55,34 @@ QString Cell(const QString& text)
 QString Row(const QString& keyHtml, const QString& valueHtml)
 {
     return QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>\n").arg(keyHtml, valueHtml);
+}
+
+// The pieces of a long text, each of at most kPieceCharacters characters and
+// kPieceLines line breaks, cut after a line break where there is one.
+std::vector<QString> SplitLongText(const QString& text)
+{
+    std::vector<QString> pieces;
+    int start = 0;
+    do {
+        int end = start;
+        int lineBreaks = 0;
+        int afterBreak = -1;
+        while (end < text.size() && end - start < kPieceCharacters && lineBreaks < kPieceLines) {
+            if (text[end++] == QLatin1Char('\n')) {
+                ++lineBreaks;
+                afterBreak = end;
+            }
+        }
+        if (end < text.size()) {
+            if (afterBreak > 0)
+                end = afterBreak;
+            else if (text[end - 1].isHighSurrogate())
+                --end;
+        }
+        pieces.push_back(text.mid(start, end - start));
+        start = end;
+    } while (start < text.size());
+    return pieces;
 }
 
 class Renderer {
@@ -81,8 +113,12 @@ private:
     {
         if (!IsWebLink(url))
             return Escaped(LinkAsText(url, text));
-        const std::string& shown = text.empty() ? url : text;
-        return QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromStdString(url).toHtmlEscaped(), Escaped(shown));
+        const QString target = QString::fromStdString(url).toHtmlEscaped();
+        const QString link = QStringLiteral("<a href=\"%1\">%2</a>");
+        if (text.empty() || text == url)
+            return link.arg(target, Escaped(url));
+        // The address stays readable where the link cannot be followed, on paper.
+        return link.arg(target, Escaped(text)) + QStringLiteral(" &lt;%1&gt;").arg(Escaped(url));
     }
 
     QString Picture(const ReportImage& image, std::size_t section, std::size_t index) const
@@ -122,6 +158,66 @@ private:
     ImageMode m_mode;
 };
 
+// The report's page, or its parts of at most rowsPerPart rows each (0: no
+// limit), each part a page of its own: the title heads the first, a table cut
+// between parts goes on in the next one.
+class PartsBuilder {
+public:
+    PartsBuilder(const QString& title, int rowsPerPart)
+        : m_title(title.toHtmlEscaped())
+        , m_rowsPerPart(rowsPerPart)
+    {
+        Open();
+        m_html += QStringLiteral("<h1>%1</h1>\n").arg(m_title);
+    }
+
+    void BeginTable(const QString& title)
+    {
+        m_html += QStringLiteral("<h2>%1</h2>\n<table width=\"100%\">\n").arg(title.toHtmlEscaped());
+    }
+
+    void AddRow(const QString& keyHtml, const QString& valueHtml)
+    {
+        if (m_rowsPerPart > 0 && m_rows == m_rowsPerPart) {
+            EndTable();
+            Close();
+            Open();
+            m_html += QStringLiteral("<table width=\"100%\">\n");
+        }
+        m_html += Row(keyHtml, valueHtml);
+        ++m_rows;
+    }
+
+    void EndTable() { m_html += QStringLiteral("</table>\n"); }
+
+    std::vector<QString> Finish()
+    {
+        Close();
+        return std::move(m_parts);
+    }
+
+private:
+    void Open()
+    {
+        m_html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
+                     .arg(m_title, QString::fromLatin1(kStyle));
+        m_rows = 0;
+    }
+
+    void Close()
+    {
+        m_parts.push_back(m_html + QStringLiteral("</body>\n</html>\n"));
+        m_html.clear();
+    }
+
+    QString m_title;
+    int m_rowsPerPart;
+    int m_rows = 0;
+    QString m_html;
+    std::vector<QString> m_parts;
+};
+
 }  // namespace
 
 QUrl ReportImageName(std::size_t section, std::size_t item)
@@ -129,16 +225,14 @@ QUrl ReportImageName(std::size_t section, std::size_t item)
     return QUrl(QStringLiteral("report-image:%1/%2").arg(section).arg(item));
 }
 
-QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode)
+std::vector<QString> RenderReportHtmlParts(
+    const ReportDocument& report, const ExaminerHeader& header, ImageMode mode, int rowsPerPart)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                       .arg(header.title.toHtmlEscaped(), QString::fromLatin1(kStyle));
-
-    html += QStringLiteral("<h2>Examination details</h2>\n<table width=\"100%\">\n");
+    PartsBuilder parts(header.title, rowsPerPart);
+    parts.BeginTable(QStringLiteral("Examination details"));
     for (const auto& [label, value] : header.lines)
-        html += Row(Cell(label), Cell(value));
-    html += QStringLiteral("</table>\n");
+        parts.AddRow(Cell(label), Cell(value));
+    parts.EndTable();
 
     const Renderer renderer(mode);
     const std::vector<ReportSection>& sections = report.Sections();
@@ -146,14 +240,28 @@ QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& hea
     for (std::size_t section = 0; section < sections.size(); ++section) {
         if (sections[section].empty())
             continue;
-        html += QStringLiteral("<h2>Section %1</h2>\n<table width=\"100%\">\n").arg(++shown);
+        parts.BeginTable(QStringLiteral("Section %1").arg(++shown));
         for (std::size_t index = 0; index < sections[section].size(); ++index) {
             const ReportItem& item = sections[section][index];
-            html += Row(Cell(QString::fromStdString(item.key)), renderer.Value(item, section, index));
+            if (rowsPerPart > 0 && item.kind == ReportItem::Kind::Field) {
+                // Long values over several rows, so that no row is much taller than a page.
+                const std::vector<QString> pieces = SplitLongText(QString::fromStdString(item.text));
+                for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+                    const QString key = QString::fromStdString(item.key);
+                    parts.AddRow(Cell(piece == 0 ? key : key + QStringLiteral(" (continued)")), Cell(pieces[piece]));
+                }
+            } else {
+                parts.AddRow(Cell(QString::fromStdString(item.key)), renderer.Value(item, section, index));
+            }
         }
-        html += QStringLiteral("</table>\n");
+        parts.EndTable();
     }
-    return html + QStringLiteral("</body>\n</html>\n");
+    return parts.Finish();
+}
+
+QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode)
+{
+    return RenderReportHtmlParts(report, header, mode, 0).front();
 }
 
 }  // namespace writers

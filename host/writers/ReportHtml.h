@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <cstddef>
+#include <vector>
 
 namespace writers {
 
@@ -25,8 +26,18 @@ QUrl ReportImageName(std::size_t section, std::size_t item);
 
 // The report as one HTML5 page: the header's title, its lines under
 // "Examination details", then every section that holds items as a table of
-// key and value. All text is escaped; only web links (IsWebLink) become
-// links; line breaks in values are kept.
+// key and value. All text is escaped, a character HTML forbids in text (a
+// control character other than white space, a noncharacter) shown as
+// "U+XXXX" marked as an escape; only web links (IsWebLink) become
+// links, their text followed by " <address>" when it is not the address
+// itself; line breaks in values are kept.
 QString RenderReportHtml(const ReportDocument& report, const ExaminerHeader& header, ImageMode mode);
+
+// The same page cut into parts for a paged layout, each a page of its own
+// with at most rowsPerPart rows (0: one part, as RenderReportHtml). A field's
+// value longer than 1,000 characters or 20 line breaks goes on
+// in rows of the same key marked "(continued)"; nothing is cut off.
+std::vector<QString> RenderReportHtmlParts(
+    const ReportDocument& report, const ExaminerHeader& header, ImageMode mode, int rowsPerPart);
 
 }  // namespace writers

@@ -3,6 +3,7 @@
 #include "common/LineEscape.h"
 
 #include "host/writers/ImagePlaceholder.h"
+#include "host/writers/WebLink.h"
 
 #include <QStringList>
 
@@ -13,6 +14,23 @@ namespace {
 
 const std::string kKeyColumn = "Key";
 const std::string kValueColumn = "Value";
+
+// A cell on its line: the escapes of EscapeForOneLine, then every other
+// control character (U+0000 to U+001F, U+007F) as \xHH.
+QString EscapeCell(const QString& cell)
+{
+    const QString line = cmn::utils::EscapeForOneLine(cell);
+    QString escaped;
+    escaped.reserve(line.size());
+    for (const QChar c : line) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7F)
+            escaped += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 }  // namespace
 
@@ -44,9 +62,9 @@ void TsvTable::WriteText(const std::string& column, const std::string& text)
     m_content->failure.Guard([&] { SetCell(column, QString::fromStdString(text)); });
 }
 
-void TsvTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string&)
+void TsvTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string& text)
 {
-    m_content->failure.Guard([&] { SetCell(column, QString::fromStdString(url)); });
+    m_content->failure.Guard([&] { SetCell(column, LinkAsText(url, text)); });
 }
 
 void TsvTable::WriteImage(const std::string& column, const char*, std::size_t size, const std::string& extension)
@@ -94,7 +112,7 @@ void TsvTable::FinishRow()
     m_cells.resize(std::max<std::size_t>(m_cells.size(), 2));
     QStringList fields;
     for (const QString& cell : m_cells)
-        fields.append(cmn::utils::EscapeForOneLine(cell));
+        fields.append(EscapeCell(cell));
     m_content->text += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     m_cells.clear();
     m_inRow = false;

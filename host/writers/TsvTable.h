@@ -21,11 +21,15 @@ struct TsvContent {
 // One table of a TSV file: each row becomes one line, the "Key" cell, a tab,
 // the "Value" cell. Cells of other columns follow, tab-separated, in the
 // order the table first named those columns, up to the last one the row
-// fills. A cell written twice in a row keeps the last text. A link is its
-// URL, a picture "[image N bytes EXT]", a picture file first + path + last.
+// fills. A cell written twice in a row keeps the last text. A link is
+// "TEXT <URL>", or its URL alone when the text is empty or the URL itself
+// (LinkAsText); a picture "[image N bytes EXT]", a picture file first + path + last.
 // Backslash, tab, carriage return and line feed in a cell are written as
-// \\, \t, \r and \n. Every row gives a line, an empty one "\t\n"; a cell
-// written outside BeginRow/EndRow opens a row. A row is added to the file at
+// \\, \t, \r and \n, any other control character (U+0000 to U+001F,
+// U+007F) as \xHH; nothing else is changed, also not a leading "=", "+",
+// "-" or "@" (the TSV is our exact data; spreadsheets open the .xlsx).
+// Every row gives a line, an empty one "\t\n"; a cell written outside
+// BeginRow/EndRow opens a row. A row is added to the file at
 // EndRow, at the next BeginRow, or when the table goes. Widths, heights and
 // flags do not apply to text.
 class TsvTable : public exportReport::IExportTable {

@@ -10,6 +10,8 @@ namespace writers {
 class WriteError : public std::runtime_error {
 public:
     WriteError(const QString& path, const QString& cause);
+    // The cause is the system's text for the error number systemError.
+    WriteError(const QString& path, int systemError);
 };
 
 }  // namespace writers

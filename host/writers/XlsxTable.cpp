@@ -1,6 +1,7 @@
 #include "host/writers/XlsxTable.h"
 
 #include "host/writers/ImagePlaceholder.h"
+#include "host/writers/SheetText.h"
 #include "host/writers/WebLink.h"
 #include "host/writers/XlsxWorkbook.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr double kPictureSize = 96.0;
 constexpr int kPictureMargin = 2;
 constexpr double kPointsPerPixel = 0.75;
+const std::string kContinued = " (continued)";
 
 }  // namespace
 
@@ -25,6 +27,11 @@ XlsxTable::XlsxTable(std::shared_ptr<XlsxWorkbook> book, lxw_worksheet* sheet, c
     , m_sheet(sheet)
     , m_name(name)
 {
+}
+
+XlsxTable::~XlsxTable()
+{
+    Run([this] { WriteContinuationRows(); });
 }
 
 template <typename Operation> void XlsxTable::Run(Operation&& operation)
@@ -59,9 +66,10 @@ void XlsxTable::WriteHyperlink(const std::string& column, const std::string& url
 {
     Run([&] {
         const Cell cell = CellOf(column);
-        if (IsWebLink(url)) {
-            const char* shown = text.empty() ? nullptr : text.c_str();
-            if (worksheet_write_url_opt(m_sheet, cell.row, cell.column, url.c_str(), nullptr, shown, nullptr)
+        const std::vector<std::string> shown = SheetCellTexts(text);
+        if (IsWebLink(url) && shown.size() == 1) {
+            const char* display = text.empty() ? nullptr : shown.front().c_str();
+            if (worksheet_write_url_opt(m_sheet, cell.row, cell.column, url.c_str(), nullptr, display, nullptr)
                 == LXW_NO_ERROR)
                 return;
         }
@@ -95,7 +103,10 @@ void XlsxTable::WriteImageFile(
 
 void XlsxTable::EndRow()
 {
-    Run([&] { m_inRow = false; });
+    Run([&] {
+        WriteContinuationRows();
+        m_inRow = false;
+    });
 }
 
 lxw_col_t XlsxTable::ColumnIndex(const std::string& column)
@@ -117,9 +128,35 @@ XlsxTable::Cell XlsxTable::CellOf(const std::string& column)
 
 void XlsxTable::StartRow(double height)
 {
+    WriteContinuationRows();
     m_row = m_nextRow++;
     m_inRow = true;
+    m_startHeight = height;
+    m_key.clear();
     SetRowHeight(height);
+}
+
+void XlsxTable::WriteContinuationRows()
+{
+    std::vector<Continued> continued;
+    continued.swap(m_continued);
+    const bool keyContinues
+        = std::any_of(continued.begin(), continued.end(), [](const Continued& cell) { return cell.column == 0; });
+    const std::string key = SheetCellTexts(m_key + kContinued).front();
+    for (std::size_t piece = 0;; ++piece) {
+        const bool more = std::any_of(
+            continued.begin(), continued.end(), [&](const Continued& cell) { return piece < cell.pieces.size(); });
+        if (!more)
+            return;
+        m_row = m_nextRow++;
+        SetRowHeight(m_startHeight);
+        if (!keyContinues)
+            WriteStored({ m_row, 0 }, key);
+        for (const Continued& cell : continued) {
+            if (piece < cell.pieces.size())
+                WriteStored({ m_row, cell.column }, cell.pieces[piece]);
+        }
+    }
 }
 
 void XlsxTable::SetRowHeight(double height)
@@ -131,11 +168,17 @@ void XlsxTable::SetRowHeight(double height)
 
 void XlsxTable::WriteString(const Cell& cell, const std::string& text)
 {
-    if (text.find('\0') != std::string::npos) {
-        m_book->Failure().Record(QStringLiteral("%1: text holds a NUL character").arg(Where(cell)));
-        return;
-    }
-    m_book->Check(worksheet_write_string(m_sheet, cell.row, cell.column, text.c_str(), nullptr), Where(cell));
+    std::vector<std::string> pieces = SheetCellTexts(text);
+    if (cell.column == 0)
+        m_key = text;
+    WriteStored(cell, pieces.front());
+    if (pieces.size() > 1)
+        m_continued.push_back({ cell.column, std::vector<std::string>(pieces.begin() + 1, pieces.end()) });
+}
+
+void XlsxTable::WriteStored(const Cell& cell, const std::string& stored)
+{
+    m_book->Check(worksheet_write_string(m_sheet, cell.row, cell.column, stored.c_str(), nullptr), Where(cell));
 }
 
 bool XlsxTable::InsertImage(const Cell& cell, const QByteArray& bytes)

@@ -26,11 +26,16 @@ class XlsxWorkbook;
 // embedded at their cell, shrunk to fit 96 pixels and the row raised to show
 // them whole; one that cannot be embedded is written as "[image N bytes
 // EXT]", a picture file that cannot be read or embedded as first + path +
-// last. Text that Excel cannot hold (more than 32,767 characters, a NUL) is
-// recorded as a failure, never cut.
+// last. Text is stored as SheetCellTexts gives it: characters XML cannot
+// hold escaped, and a text longer than a cell holds continued, piece by
+// piece, in the following rows, where the "Key" column (the first) says
+// "<key> (continued)"; nothing is cut. A link whose text needs more than one
+// cell is written as text.
 class XlsxTable : public exportReport::IExportTable {
 public:
     XlsxTable(std::shared_ptr<XlsxWorkbook> book, lxw_worksheet* sheet, const QString& name);
+    // Writes what a row left open still has to continue.
+    ~XlsxTable() override;
 
     void DeclareColumn(const std::string& column, double width, int flag) override;
     void BeginRow(double height) override;
@@ -51,6 +56,11 @@ private:
         lxw_row_t row;
         lxw_col_t column;
     };
+    // The pieces of a cell's text after the first, as stored.
+    struct Continued {
+        lxw_col_t column;
+        std::vector<std::string> pieces;
+    };
 
     // Runs operation on the open workbook, recording what it throws.
     template <typename Operation> void Run(Operation&& operation);
@@ -59,7 +69,12 @@ private:
     Cell CellOf(const std::string& column);
     void StartRow(double height);
     void SetRowHeight(double height);
+    // The rows that continue the long texts of the row just written.
+    void WriteContinuationRows();
+    // Writes text into cell, queueing what does not fit for the continuation rows.
     void WriteString(const Cell& cell, const std::string& text);
+    // Writes a text already in its stored form.
+    void WriteStored(const Cell& cell, const std::string& stored);
     // Whether bytes could be embedded as a picture at cell.
     bool InsertImage(const Cell& cell, const QByteArray& bytes);
     QString Where(const Cell& cell) const;
@@ -71,7 +86,11 @@ private:
     lxw_row_t m_nextRow = 0;
     lxw_row_t m_row = 0;
     double m_rowHeight = 0;
+    double m_startHeight = LXW_DEF_ROW_HEIGHT;
     bool m_inRow = false;
+    // The text of the current row's first column.
+    std::string m_key;
+    std::vector<Continued> m_continued;
 };
 
 }  // namespace writers

@@ -1,20 +1,52 @@
 #include "host/writers/XlsxWorkbook.h"
 
+#include "host/writers/AtomicFile.h"
 #include "host/writers/WriteError.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
 namespace writers {
+namespace {
+
+// A name by which libxlsxwriter opens the scratch file anew.
+QByteArray NameOf(std::FILE* file)
+{
+    return "/proc/self/fd/" + QByteArray::number(fileno(file));
+}
+
+// Copies the whole of file to device; the device keeps its own errors.
+void CopyAll(std::FILE* file, QIODevice& device, const QString& path)
+{
+    std::rewind(file);
+    char buffer[1 << 16];
+    std::size_t size;
+    while ((size = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (device.write(buffer, static_cast<qint64>(size)) != static_cast<qint64>(size))
+            return;
+    }
+    if (std::ferror(file))
+        throw WriteError(path, QStringLiteral("cannot read the workbook's scratch file"));
+}
+
+}  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const QString& path)
     : m_path(path)
-    , m_file(path)
-    , m_book(workbook_new(QFile::encodeName(m_file.TemporaryPath()).constData()))
+    // Unnamed, so gone with the process however it ends.
+    , m_scratch(std::tmpfile(), &std::fclose)
+    , m_book(nullptr)
 {
+    if (!m_scratch) {
+        m_failure.Record(
+            QStringLiteral("no scratch file for the workbook: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return;
+    }
+    m_book = workbook_new(NameOf(m_scratch.get()).constData());
     if (!m_book)
         m_failure.Record(QStringLiteral("cannot start a workbook"));
 }
@@ -48,25 +80,23 @@ lxw_worksheet* XlsxWorkbook::AddSheet(const QString& name)
 
 void XlsxWorkbook::Save()
 {
-    if (!m_book)
+    if (!m_book) {
+        m_failure.ThrowIfFailed(m_path);
         throw WriteError(m_path, QStringLiteral("the workbook is saved already"));
+    }
+    lxw_workbook* book = std::exchange(m_book, nullptr);
     if (m_failure.Failed()) {
-        lxw_workbook_free(std::exchange(m_book, nullptr));
+        lxw_workbook_free(book);
         m_failure.ThrowIfFailed(m_path);
     }
-    // libxlsxwriter writes the file by its name, into the one Open() created.
-    m_file.Open();
-    lxw_workbook* book = std::exchange(m_book, nullptr);
     errno = 0;
     const lxw_error error = workbook_close(book);
     const int systemError = errno;
-    if (error != LXW_NO_ERROR) {
-        m_file.Discard();
-        const bool opening = error == LXW_ERROR_CREATING_XLSX_FILE && systemError != 0;
-        throw WriteError(m_path,
-            opening ? QString::fromLocal8Bit(std::strerror(systemError)) : QString::fromUtf8(lxw_strerror(error)));
-    }
-    m_file.Commit();
+    if (error == LXW_ERROR_CREATING_XLSX_FILE && systemError != 0)
+        throw WriteError(m_path, systemError);
+    if (error != LXW_NO_ERROR)
+        throw WriteError(m_path, QString::fromUtf8(lxw_strerror(error)));
+    WriteFileAtomically(m_path, [this](QIODevice& file) { CopyAll(m_scratch.get(), file, m_path); });
 }
 
 }  // namespace writers

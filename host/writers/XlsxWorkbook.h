@@ -1,17 +1,20 @@
 #pragma once
 
-#include "host/writers/AtomicFile.h"
 #include "host/writers/FirstFailure.h"
 
 #include <QString>
 
 #include <xlsxwriter.h>
 
+#include <cstdio>
+#include <memory>
+
 namespace writers {
 
 // The libxlsxwriter workbook of an xlsx file being filled, shared by the file
-// and its tables. On Save() libxlsxwriter writes it into the atomic file of
-// path, which then takes the place of path.
+// and its tables. On Save() libxlsxwriter writes it to an unnamed scratch
+// file, which is then written to path as every writer does
+// (WriteFileAtomically): nothing is left behind however the process ends.
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(const QString& path);
@@ -34,7 +37,8 @@ public:
 
 private:
     QString m_path;
-    AtomicFile m_file;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_scratch;
+    // Null when there is no scratch file or libxlsxwriter failed to start; a failure is recorded then.
     lxw_workbook* m_book;
     FirstFailure m_failure;
 };

@@ -44,8 +44,12 @@ TEST(VisibleTextTest, FormatCharactersBecomeTheirCodesAndNothingElseChanges)
         { QString::fromUtf8("Élodie e\u0301 \U0001F600 \u05E9\u05DC\u05D5\u05DD\n\t"),
             QString::fromUtf8("Élodie e\u0301 \U0001F600 \u05E9\u05DC\u05D5\u05DD\n\t") },
         { QString(), QString() },
-        // A lone surrogate is no format character.
-        { QString(QChar(0xD800)) + "x", QString(QChar(0xD800)) + "x" },
+        // Half a surrogate pair, controls other than tab and the line ends,
+        // and noncharacters are not drawn as themselves either.
+        { QString(QChar(0xD800)) + "x", Code("D800") + "x" },
+        { QString::fromUtf8("a\x01" "b\x7F\u0085\r\f\uFFFE\uFDD0"),
+            "a" + Code("0001") + "b" + Code("007F") + Code("0085") + QString::fromUtf8("\r\f") + Code("FFFE")
+                + Code("FDD0") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.visible.toStdString());

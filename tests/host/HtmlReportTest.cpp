@@ -90,7 +90,10 @@ TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
     const std::vector<LinkCase> cases = {
         { "https://example.com/?a=1&b=2", "",
             "<a href=\"https://example.com/?a=1&amp;b=2\">https://example.com/?a=1&amp;b=2</a>" },
-        { "mailto:ann@example.com", "Mail <Ann>", "<a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a>" },
+        { "mailto:ann@example.com", "Mail <Ann>",
+            "<td><a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a> &lt;mailto:ann@example.com&gt;</td>" },
+        { "https://example.com/b", "https://example.com/b",
+            "<td><a href=\"https://example.com/b\">https://example.com/b</a></td>" },
         { "javascript:alert(1)", "", "<td>javascript:alert(1)</td>" },
         { "file:///etc/passwd", "local", "<td>local &lt;file:///etc/passwd&gt;</td>" },
         { "https://example.com/\" onclick=\"alert(1)", "",
@@ -102,7 +105,7 @@ TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
 
     for (const LinkCase& link : cases)
         EXPECT_THAT(html, HasSubstr(link.shown)) << link.url;
-    EXPECT_EQ(Count(html, "<a "), 2u);
+    EXPECT_EQ(Count(html, "<a "), 3u);
 }
 
 TEST_F(HtmlReportTest, EmbedsPicturesAsDataUris)
@@ -131,6 +134,31 @@ TEST_F(HtmlReportTest, LinksAPictureTooLargeToShowInsteadOfShowingIt)
     EXPECT_THAT(html, HasSubstr("\">[image 30000 x 30000 pixels, too large to show]</a>"));
     EXPECT_EQ(DataUriBytes(html, "<a href=\"data:image/png;base64,"), bomb);
     EXPECT_EQ(Count(html, "<img "), 0u);
+}
+
+TEST_F(HtmlReportTest, ShowsCharactersHtmlForbidsAsVisibleEscapes)
+{
+    const char raw[] = "a\0b\x01"
+                       "c\x7F\xC2\x85"
+                       "d\xEF\xBF\xBE"
+                       "e\xEF\xB7\x90"
+                       "f\xF0\x9F\xBF\xBF"
+                       "g\t\r\nh<";
+    const std::string value(raw, sizeof raw - 1);
+    report.AddField("Value", value);
+    header.lines = { { "Case", std::string("x\x02y", 3).c_str() } };
+    const std::string html = Saved();
+
+    const auto escape = [](const char* code) {
+        return std::string("<span style=\"color: #B3261E; font-size: small;\">\u27E8U+") + code + "\u27E9</span>";
+    };
+    EXPECT_THAT(html,
+        HasSubstr("<td>a" + escape("0000") + "b" + escape("0001") + "c" + escape("007F") + escape("0085") + "d"
+            + escape("FFFE") + "e" + escape("FDD0") + "f" + escape("1FFFF") + "g\t\r\nh&lt;</td>"));
+    EXPECT_THAT(html, HasSubstr("<td>x" + escape("0002") + "y</td>"));
+    for (const char c : html)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            << "raw control character " << static_cast<int>(c);
 }
 
 TEST_F(HtmlReportTest, KeepsLineBreaksInValues)

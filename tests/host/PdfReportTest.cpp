@@ -5,6 +5,7 @@
 
 #include "tests/host/WriterTestData.h"
 #include "tests/support/BlankPng.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +28,15 @@ protected:
     {
         writers::SavePdfReport(report, header, test::QPath(path));
         return test::ReadFile(path);
+    }
+
+    // The text of the saved report as pdftotext reads it, in reading order.
+    std::string SavedText()
+    {
+        writers::SavePdfReport(report, header, test::QPath(path));
+        const test::ProgramResult result = test::RunProgram(PDFTOTEXT_PROGRAM, { path.string(), "-" });
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
     }
 
     static long PageCount(const std::string& pdf)
@@ -95,6 +105,77 @@ TEST_F(PdfReportTest, PrintsInvisibleCharactersAsTheirCodesAndRightToLeftTextInI
     const QTextBlockFormat block = found.block().blockFormat();
     EXPECT_EQ(block.layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(block.alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+TEST_F(PdfReportTest, PrintsTheAddressAfterTheTextOfALink)
+{
+    report.AddHyperlink("Social profile:", "https://b.example.org/fi", "Profile");
+    report.AddHyperlink("Profile:", "https://example.org/ann", "");
+    const std::string text = SavedText();
+
+    EXPECT_THAT(text, HasSubstr("Profile <https://b.example.org/fi>"));
+    EXPECT_THAT(text, HasSubstr("https://example.org/ann"));
+    EXPECT_THAT(text, Not(HasSubstr("<https://example.org/ann>")));
+}
+
+// Numbered sentences, one a line: "Sentence 000000." and on.
+std::string Sentences(int count)
+{
+    std::string text;
+    char line[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(line, sizeof line, "Sentence %06d.\n", i);
+        text += line;
+    }
+    return text;
+}
+
+// Where each part occurs in text, in order; npos for the first one missing or out of order.
+std::size_t FindInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::size_t position = 0;
+    for (const std::string& part : parts) {
+        position = text.find(part, position);
+        if (position == std::string::npos)
+            return std::string::npos;
+    }
+    return position;
+}
+
+TEST_F(PdfReportTest, PrintsEveryRowAndTheWholeOfALongText)
+{
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2500; ++i) {
+        const std::string address = "user" + std::to_string(100000 + i) + "@example.org";
+        report.AddField("E-mails", address);
+        expected.push_back(address);
+    }
+    report.AddField("About user:", Sentences(300) + "The last sentence.");
+    for (int i = 0; i < 300; ++i)
+        expected.push_back("Sentence "
+            + std::string(i < 10 ? "00000"
+                    : i < 100    ? "0000"
+                                 : "000")
+            + std::to_string(i) + ".");
+    expected.push_back("The last sentence.");
+    const std::string text = SavedText();
+
+    EXPECT_NE(FindInOrder(text, expected), std::string::npos);
+    EXPECT_THAT(text, HasSubstr("About user: (continued)"));
+}
+
+// Qt's text layout drops what lies deeper than 2^23 device pixels into one
+// document, about 2,660 pages at 300 dpi: rows after it were blank.
+TEST_F(PdfReportTest, PrintsPastTheDepthQtCanLayOut)
+{
+    report.AddField("About user:", Sentences(200000) + "The last sentence.");
+    for (int i = 0; i < 1500; ++i)
+        report.AddField("E-mails", "user" + std::to_string(100000 + i) + "@example.org");
+    const std::string text = SavedText();
+
+    EXPECT_THAT(text, HasSubstr("Sentence 199999."));
+    EXPECT_THAT(text, HasSubstr("The last sentence."));
+    EXPECT_THAT(text, HasSubstr("user101499@example.org"));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         test::WriteRow(*table, "Name", [&] { table->WriteText("Value", "Анна \xE4\xB8\xAD"); });
         test::WriteRow(*table, "About", [&] { table->WriteText("Value", "a\\b\tc\r\nd"); });
         test::WriteRow(*table, "Profile:", [&] { table->WriteHyperlink("Value", "https://example.com/a", "shown"); });
+        test::WriteRow(*table, "Link:", [&] { table->WriteHyperlink("Value", "https://example.com/b", ""); });
+        test::WriteRow(
+            *table, "Link:", [&] { table->WriteHyperlink("Value", "https://example.com/c", "https://example.com/c"); });
         test::WriteRow(*table, "Picture", [&] { table->WriteImage("Value", avatar.data(), avatar.size(), ".png"); });
         test::WriteRow(*table, "Picture", [&] { table->WriteImageFile("Value", "", "/photos/a\tb.jpg", ""); });
         test::WriteRow(*table, "", [] {});
@@ -37,11 +40,39 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         "Key\tValue\n"
         "Name\tАнна \xE4\xB8\xAD\n"
         "About\ta\\\\b\\tc\\r\\nd\n"
-        "Profile:\thttps://example.com/a\n"
+        "Profile:\tshown <https://example.com/a>\n"
+        "Link:\thttps://example.com/b\n"
+        "Link:\thttps://example.com/c\n"
         "Picture\t[image 2955 bytes .png]\n"
         "Picture\t/photos/a\\tb.jpg\n"
         "\t\n"
         "\t\n");
+}
+
+TEST_F(TsvTableFileTest, EscapesEveryControlCharacterAndNothingElse)
+{
+    const struct {
+        std::string value;
+        std::string line;
+    } cases[] = {
+        { std::string("a\0b", 3), "Value\ta\\x00b" },
+        { "\x01\x1B[31m\x1F\x7F", "Value\t\\x01\\x1B[31m\\x1F\\x7F" },
+        { "tab\there\\x41", "Value\ttab\\there\\\\x41" },
+        { "\xC2\x80\xC2\x9F\xEF\xBF\xBE", "Value\t\xC2\x80\xC2\x9F\xEF\xBF\xBE" },
+        { "=HYPERLINK(\"x\")", "Value\t=HYPERLINK(\"x\")" },
+        { "+1", "Value\t+1" },
+        { "-2", "Value\t-2" },
+        { "@SUM(A1)", "Value\t@SUM(A1)" },
+    };
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        for (const auto& c : cases)
+            test::WriteRow(*table, "Value", [&] { table->WriteText("Value", c.value); });
+    }
+    std::string expected = "Key\tValue\n";
+    for (const auto& c : cases)
+        expected += c.line + "\n";
+    EXPECT_EQ(Saved(), expected);
 }
 
 TEST_F(TsvTableFileTest, AppendsTheRowsOfEveryTableAfterOneHeader)

@@ -6,6 +6,7 @@
 #include "host/writers/WriteError.h"
 
 #include "tests/host/WriterTestData.h"
+#include "tests/support/FullDisk.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -112,6 +113,26 @@ TEST_P(WriterSaveTest, FailsWithWriteErrorAndLeavesNothingWhenTheFolderIsUnusabl
         }
         EXPECT_EQ(test::ListTree(folder.Path()), before) << parent;
     }
+}
+
+TEST_P(WriterSaveTest, AFullDiskKeepsTheOldFileAndLeavesNothingElse)
+{
+    const test::FullDisk disk(folder.Path() / "disk", GetParam().fileName, "old content");
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason();
+    ASSERT_TRUE(disk.Full());
+    const boost::filesystem::path path = disk.Path() / GetParam().fileName;
+    const std::vector<std::string> before = test::ListTree(disk.Path());
+
+    const QString target = test::QPath(path);
+    try {
+        GetParam().prepare(target)();
+        ADD_FAILURE() << "no error on a full disk";
+    } catch (const writers::WriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write " + path.string() + ": No space left on device");
+    }
+    EXPECT_EQ(test::ReadFile(path), "old content");
+    EXPECT_EQ(test::ListTree(disk.Path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WriterSaveTest,

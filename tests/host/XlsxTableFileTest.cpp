@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using ::testing::ContainsRegex;
@@ -30,6 +32,26 @@ protected:
         const test::ProgramResult result = test::RunProgram(UNZIP_PROGRAM, { "-p", path.string(), name });
         EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
         return result.out;
+    }
+
+    // The stored text of every cell of the first sheet, by reference ("B2").
+    std::map<std::string, std::string> StoredCells() const
+    {
+        std::vector<std::string> strings;
+        const std::string shared = Member("xl/sharedStrings.xml");
+        for (std::size_t at = shared.find("<si>"); at != std::string::npos; at = shared.find("<si>", at + 1)) {
+            const std::size_t open = shared.find('>', shared.find("<t", at)) + 1;
+            strings.push_back(shared.substr(open, shared.find("</t>", open) - open));
+        }
+        std::map<std::string, std::string> cells;
+        const std::string sheet = Member("xl/worksheets/sheet1.xml");
+        for (std::size_t at = sheet.find("<c r=\""); at != std::string::npos; at = sheet.find("<c r=\"", at + 1)) {
+            const std::size_t reference = at + 6;
+            const std::size_t value = sheet.find("<v>", at) + 3;
+            cells[sheet.substr(reference, sheet.find('"', reference) - reference)]
+                = strings.at(std::stoul(sheet.substr(value, sheet.find("</v>", value) - value)));
+        }
+        return cells;
     }
 
     test::TempDir folder;
@@ -151,35 +173,50 @@ TEST_F(XlsxTableFileTest, EmbedsAPictureTooLargeToDecodeAsItsOwnBytes)
     EXPECT_EQ(Member("xl/media/image1.png"), bomb);
 }
 
-TEST_F(XlsxTableFileTest, FailsTheSaveForTextExcelCannotHold)
+TEST_F(XlsxTableFileTest, StoresEveryCharacterAndContinuesTextsTooLongForACell)
 {
+    const std::string emoji = "\xF0\x9F\x97\xBA";
     struct TextCase {
         const char* title;
         std::string text;
-        bool fits;
+        // The stored cells, by reference.
+        std::map<std::string, std::string> cells;
     };
-    const std::vector<TextCase> cases = { { "longest cell", std::string(32767, 'x'), true },
-        { "one character too many", std::string(32768, 'x'), false },
-        { "two-byte characters, at the limit", Repeated("\xC3\xA9", 32767), true },
-        { "a NUL inside", std::string("a\0b", 3), false } };
+    const std::vector<TextCase> cases = {
+        { "characters XML cannot hold",
+            std::string("a\0b\x01"
+                        "c\rd\te\nf\x1F"
+                        "g\xEF\xBF\xBEh\xEF\xBF\xBF",
+                20),
+            { { "A1", "About" }, { "B1", "a_x0000_b_x0001_c_x000D_d\te\nf_x001F_g_xFFFE_h_xFFFF_" } } },
+        { "a literal escape", "_x0041_ and _x00e9_ but not _x12_ or _xABCG_",
+            { { "A1", "About" }, { "B1", "_x005F_x0041_ and _x005F_x00e9_ but not _x12_ or _xABCG_" } } },
+        { "longest cell", std::string(32767, 'x'), { { "A1", "About" }, { "B1", std::string(32767, 'x') } } },
+        { "one character too many", std::string(32768, 'x'),
+            { { "A1", "About" }, { "B1", std::string(32767, 'x') }, { "A2", "About (continued)" }, { "B2", "x" } } },
+        { "two-byte characters over two cells", Repeated("\xC3\xA9", 40000),
+            { { "A1", "About" }, { "B1", Repeated("\xC3\xA9", 32767) }, { "A2", "About (continued)" },
+                { "B2", Repeated("\xC3\xA9", 40000 - 32767) } } },
+        { "escapes counted as stored", std::string(32765, 'x') + "\x01",
+            { { "A1", "About" }, { "B1", std::string(32765, 'x') }, { "A2", "About (continued)" },
+                { "B2", "_x0001_" } } },
+        { "a character of two units kept whole", std::string(32766, 'x') + emoji,
+            { { "A1", "About" }, { "B1", std::string(32766, 'x') }, { "A2", "About (continued)" }, { "B2", emoji } } },
+    };
     for (const TextCase& textCase : cases) {
         SCOPED_TRACE(textCase.title);
-        test::TempDir caseFolder;
-        const QString casePath = test::QPath(caseFolder.Path() / "cell.xlsx");
-        const auto caseFile = writers::CreateTableFile(writers::Format::Xlsx, casePath);
-        const auto table = caseFile->CreateTable("UserInfo", 0);
-        test::WriteRow(*table, "About", [&] { table->WriteText("Value", textCase.text); });
-        if (textCase.fits) {
-            EXPECT_NO_THROW(caseFile->Save());
-            continue;
+        {
+            file = writers::CreateTableFile(writers::Format::Xlsx, test::QPath(path));
+            const auto table = file->CreateTable("UserInfo", 0);
+            test::WriteRow(*table, "About", [&] { table->WriteText("Value", textCase.text); });
+            test::WriteRow(*table, "Next", [&] { table->WriteText("Value", "row"); });
         }
-        try {
-            caseFile->Save();
-            ADD_FAILURE() << "saved";
-        } catch (const writers::WriteError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("sheet \"UserInfo\", cell B1"));
-        }
-        EXPECT_TRUE(test::ListTree(caseFolder.Path()).empty());
+        ASSERT_NO_THROW(file->Save());
+        std::map<std::string, std::string> expected = textCase.cells;
+        const std::string next = std::to_string(expected.size() / 2 + 1);
+        expected["A" + next] = "Next";
+        expected["B" + next] = "row";
+        EXPECT_EQ(StoredCells(), expected);
     }
 }
 

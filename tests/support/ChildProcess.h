@@ -27,6 +27,8 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
+    // The process id; -1 once the program has been waited for.
+    pid_t Pid() const { return m_pid; }
     void Signal(int signal) const;
     // Waits for the end: the exit code, or -1 when it did not exit normally.
     int Wait();
