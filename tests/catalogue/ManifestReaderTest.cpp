@@ -99,6 +99,24 @@ void ExpectUsable(const CategoryInfo& info, const fs::path& dataFile)
     EXPECT_TRUE(fs::equivalent(info.path, dataFile)) << info.path;
 }
 
+const std::string kLeavesTheDownload = "UserInfo: Database file path leaves the download folder.";
+
+// Reads the download's manifest naming relativePath: the profile when failure
+// is empty, otherwise no usable entry and failure as the guard's one error.
+CategoryInfo ExpectReadOrRefused(const Download& download, const std::string& relativePath, const std::string& failure)
+{
+    auto& log = test::LogCapture::Install();
+    log.Clear();
+    download.WriteManifest(UserInfoManifest(Entry("1", "1", relativePath)));
+    const CategoryInfo info = Read(download.Manifest());
+    if (failure.empty())
+        ExpectUsable(info, download.Profile());
+    else
+        ExpectUnusable(info);
+    EXPECT_EQ(GuardFailure(log), failure) << relativePath;
+    return info;
+}
+
 TEST(ManifestReaderTest, ReadsTheEntriesOfATypicalDownload)
 {
     auto& log = test::LogCapture::Install();
@@ -298,25 +316,13 @@ TEST(ManifestReaderTest, TheDataFileMustLieInsideTheDownload)
         { download.Outside().string(), false },
         { download.Profile().string(), false },
     };
-    auto& log = test::LogCapture::Install();
-    for (const auto& c : cases) {
-        log.Clear();
-        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
-        const CategoryInfo info = Read(download.Manifest());
-        if (c.inside) {
-            ExpectUsable(info, download.Profile());
-            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
-        } else {
-            ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.") << c.relativePath;
-        }
-    }
+    for (const auto& c : cases)
+        ExpectReadOrRefused(download, c.relativePath, c.inside ? "" : kLeavesTheDownload);
 }
 
 TEST(ManifestReaderTest, PathsWrittenOnWindows)
 {
     const Download download;
-    const std::string leaves = "UserInfo: Database file path leaves the download folder.";
     const struct {
         std::string relativePath;
         std::string failure;  // empty: the profile is found
@@ -326,26 +332,18 @@ TEST(ManifestReaderTest, PathsWrittenOnWindows)
         { "Manifest\\..\\UserInfo/UserInfo.xml", "" },
         { "userinfo\\userinfo.xml", "" },
         { "USERINFO/UserInfo.XML", "" },
-        { "..\\outside.xml", leaves },
-        { "UserInfo\\..\\..\\outside.xml", leaves },
-        { "\\UserInfo\\UserInfo.xml", leaves },
-        { "\\\\server\\share\\UserInfo.xml", leaves },
-        { "C:\\Users\\x\\UserInfo\\UserInfo.xml", leaves },
-        { "c:UserInfo\\UserInfo.xml", leaves },
-        { "D:/UserInfo/UserInfo.xml", leaves },
+        { "..\\outside.xml", kLeavesTheDownload },
+        { "UserInfo\\..\\..\\outside.xml", kLeavesTheDownload },
+        { "\\UserInfo\\UserInfo.xml", kLeavesTheDownload },
+        { "\\\\server\\share\\UserInfo.xml", kLeavesTheDownload },
+        { "C:\\Users\\x\\UserInfo\\UserInfo.xml", kLeavesTheDownload },
+        { "c:UserInfo\\UserInfo.xml", kLeavesTheDownload },
+        { "D:/UserInfo/UserInfo.xml", kLeavesTheDownload },
     };
-    auto& log = test::LogCapture::Install();
     for (const auto& c : cases) {
-        log.Clear();
-        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
-        const CategoryInfo info = Read(download.Manifest());
+        const CategoryInfo info = ExpectReadOrRefused(download, c.relativePath, c.failure);
         if (c.failure.empty()) {
-            ExpectUsable(info, download.Profile());
             EXPECT_EQ(info.path, download.Profile()) << "the names as the folder holds them: " << c.relativePath;
-            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
-        } else {
-            ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log), c.failure) << c.relativePath;
         }
     }
 }
@@ -388,19 +386,8 @@ TEST(ManifestReaderTest, ALinkLeadingOutOfTheDownloadIsRefused)
         { "UserInfo\\up\\download\\UserInfo\\UserInfo.xml", true },  // back inside through the link
         { "UserInfo/Alias.xml", true },
     };
-    auto& log = test::LogCapture::Install();
-    for (const auto& c : cases) {
-        log.Clear();
-        download.WriteManifest(UserInfoManifest(Entry("1", "1", c.relativePath)));
-        const CategoryInfo info = Read(download.Manifest());
-        if (c.inside) {
-            ExpectUsable(info, download.Profile());
-            EXPECT_EQ(GuardFailure(log), "") << c.relativePath;
-        } else {
-            ExpectUnusable(info);
-            EXPECT_EQ(GuardFailure(log), "UserInfo: Database file path leaves the download folder.") << c.relativePath;
-        }
-    }
+    for (const auto& c : cases)
+        ExpectReadOrRefused(download, c.relativePath, c.inside ? "" : kLeavesTheDownload);
 }
 
 TEST(ManifestReaderTest, APathClimbingOutOfTheDownloadIsRefusedWhereItIsRead)
