@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run test test-sanitize fuzz bench check-interop clean
+.PHONY: all setup configure build run check-layers test test-sanitize fuzz bench check-interop clean
 
 all: build
 
@@ -41,7 +41,15 @@ ifneq ($(filter-out false 0,$(CI)),)
 CI_CHECKS = test-sanitize fuzz
 endif
 
-test: build
+# Each top-level folder includes and links only its own layer and those
+# below it; scripts/check-layers holds their order.
+check-layers: setup
+	@scripts/check-layers
+
+# The layer check comes first, so that a folder reaching up stops the run
+# before anything is built.
+test: check-layers
+	@$(MAKE) build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 	@for check in $(CI_CHECKS); do $(MAKE) $$check FUZZ_SECONDS=60 || exit 1; done
 
