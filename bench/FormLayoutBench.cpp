@@ -5,8 +5,8 @@
 
 #include "bench/support/Comparison.h"
 #include "bench/support/WidgetApplication.h"
-#include "presentation/widgets/DetailCellFactory.h"
-#include "presentation/widgets/FluidFormLayout.h"
+#include "ui/DetailCellFactory.h"
+#include "ui/FluidFormLayout.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -11,11 +11,11 @@
 // parsed) and destroying the pages are not timed.
 
 #include "bench/support/Comparison.h"
-#include "bench/support/WidgetApplication.h"
 #include "bench/support/GeneratedDownload.h"
-#include "presentation/widgets/DetailCellFactory.h"
-#include "presentation/widgets/UserInfoDetailWidget.h"
+#include "bench/support/WidgetApplication.h"
 #include "profile/UserInfoParser.h"
+#include "ui/DetailCellFactory.h"
+#include "ui/UserInfoDetailWidget.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -13,6 +13,7 @@
 #include "bench/support/GeneratedDownload.h"
 #include "bench/support/ModuleSurroundings.h"
 #include "profile/UserInfoParser.h"
+#include "tests/support/SampleDownload.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem/operations.hpp>
@@ -31,7 +32,7 @@ using userinfo::UserInfo;
 
 constexpr std::size_t kShortLists = 1000;
 constexpr std::size_t kLongLists = 10000;
-const fs::path kSampleManifest = SAMPLE_MANIFEST;
+const fs::path kSampleManifest = test::SampleManifest();
 const fs::path kSampleProfile = kSampleManifest.parent_path().parent_path() / "UserInfo" / "UserInfo.xml";
 const fs::path kSampleAvatar = kSampleProfile.parent_path() / "Avatar" / "104857600123456789012";
 

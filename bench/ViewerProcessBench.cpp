@@ -6,6 +6,7 @@
 #include "bench/support/ProcessComparison.h"
 #include "bench/support/ProcessRun.h"
 #include "bench/support/ResultRow.h"
+#include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TemporaryHome.h"
 
@@ -25,7 +26,7 @@ void Run(const bench::ProcessComparisonOptions& options)
     test::TempDir out;
     const std::string tsv = (out.Path() / "out.tsv").string();
 
-    const bench::Command viewer { { VIEWER_PATH, "--export", tsv, SAMPLE_MANIFEST } };
+    const bench::Command viewer { { VIEWER_PATH, "--export", tsv, test::SampleManifest().string() } };
     const bench::Command bare { { BARE_APPLICATION_PATH } };
     // One run first, so that both sides start from the same warm caches.
     bench::RunProcess(viewer);

@@ -1,11 +1,12 @@
 #include "catalogue/ManifestReader.h"
 
+#include "catalogue/DocumentLoad.h"
 #include "common/CommonExceptions.h"
 #include "common/FileUtils.h"
-#include "common/XmlLoader.h"
+#include "common/xml/DocumentAccess.h"
+#include "common/xml/String2Number.h"
+#include "common/xml/XmlLoader.h"
 #include "logging/Log.h"
-#include "profile/DocumentAccess.h"
-#include "profile/String2Number.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -158,7 +159,7 @@ void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath
 {
     cmn::utils::CheckFileExists(manifestPath, true);
     TiXmlDocument document;
-    cmn::xml::LoadFromFile(manifestPath, document, TIXML_ENCODING_UTF8);
+    LoadDocument(manifestPath, document);
 
     info.version = -1;
     const std::string key = utils::CategoryToString(category);

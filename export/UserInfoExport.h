@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IExportTable.h"
+#include "contract/IExportTable.h"
 #include "profile/UserInfoDetailBase.h"
 
 #include <functional>

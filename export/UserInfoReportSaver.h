@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IReportWriter.h"
+#include "contract/IReportWriter.h"
 #include "profile/UserInfoDetailBase.h"
 
 namespace userinfo {

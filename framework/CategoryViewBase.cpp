@@ -1,4 +1,4 @@
-#include "framework/CategoryViewBase.h"
+#include "contract/CategoryViewBase.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #include "framework/JournalLookup.h"
 
-#include "framework/IJournal.h"
-#include "framework/IJournalPlugInBase.h"
+#include "contract/IJournal.h"
+#include "contract/IJournalPlugInBase.h"
 #include "logging/Log.h"
 
 #include <QCoreApplication>

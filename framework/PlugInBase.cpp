@@ -1,15 +1,15 @@
 #include "framework/PlugInBase.h"
 
-#include "common/AppPaths.h"
 #include "common/CommonExceptions.h"
 #include "common/FileSystemException.h"
 #include "common/TimeZoneCache.h"
-#include "framework/IJournal.h"
-#include "framework/IParseStateSource.h"
-#include "framework/IUserNotifier.h"
+#include "contract/IJournal.h"
+#include "contract/IParseStateSource.h"
+#include "contract/IUserNotifier.h"
 #include "framework/JournalLookup.h"
+#include "framework/ModuleLog.h"
 #include "logging/Log.h"
-#include "logging/LogSetup.h"
+#include "settings/AppPaths.h"
 
 #include <boost/date_time/posix_time/conversion.hpp>
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ICategoryPlugIn.h"
-#include "framework/IPlugInBase.h"
+#include "contract/ICategoryPlugIn.h"
+#include "contract/IPlugInBase.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 

@@ -1,19 +1,9 @@
 #include "logging/LogKeyManager.h"
 
-#include "settings/ISettingsManager.h"
-
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 
 namespace CryptLog {
 namespace {
-
-bool IsKeyText(const std::string& text)
-{
-    return text.size() == 16
-        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
 
 std::shared_ptr<const LogKeyManager> g_logKeyManager;
 std::atomic<std::uint64_t> g_logKeyManagerVersion { 0 };
@@ -23,18 +13,6 @@ std::atomic<std::uint64_t> g_logKeyManagerVersion { 0 };
 LogKeyTable DefaultLogKeys()
 {
     return { "5B3E9A70C41D82F6", "E07C4A19D2B85F63" };
-}
-
-LogKeyTable ReadLogKeys(const settings::ISettingsManager& settings)
-{
-    LogKeyTable keys = DefaultLogKeys();
-    const char* names[] = { "LogEncryption/Key1", "LogEncryption/Key2" };
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string configured = settings.GetIniValue(names[i]).toStdString();
-        if (IsKeyText(configured))
-            keys[i] = configured;
-    }
-    return keys;
 }
 
 LogKeyManager::LogKeyManager(int keyId, LogKeyTable keys)

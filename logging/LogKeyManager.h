@@ -5,19 +5,13 @@
 #include <memory>
 #include <string>
 
-namespace settings {
-class ISettingsManager;
-}
-
 namespace CryptLog {
 
 // The key texts that key ids 1 and 2 select: 16 hexadecimal digits each,
 // whose 16 characters are the AES-128 key.
 using LogKeyTable = std::array<std::string, 2>;
 
-// The key table of the settings file ("LogEncryption/Key1", "LogEncryption/Key2");
-// a value that is missing or not 16 hexadecimal digits gives the built-in one.
-LogKeyTable ReadLogKeys(const settings::ISettingsManager& settings);
+// The keys used when the settings give none (see ReadLogKeys in settings/).
 LogKeyTable DefaultLogKeys();
 
 // One key id with the key it selects.

@@ -1,9 +1,9 @@
 #include "profile/ProfileFieldReader.h"
 
+#include "common/xml/DocumentAccess.h"
+#include "common/xml/String2Number.h"
 #include "logging/Log.h"
 #include "profile/DateParser.h"
-#include "profile/DocumentAccess.h"
-#include "profile/String2Number.h"
 
 #include <QCoreApplication>
 

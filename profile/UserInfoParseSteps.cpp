@@ -1,7 +1,7 @@
 #include "profile/UserInfoParseSteps.h"
 
+#include "common/xml/DocumentAccess.h"
 #include "logging/Log.h"
-#include "profile/DocumentAccess.h"
 #include "profile/SocialLink.h"
 
 #include "common/FileSystemException.h"

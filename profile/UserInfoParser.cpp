@@ -1,10 +1,10 @@
 #include "profile/UserInfoParser.h"
 
+#include "catalogue/DocumentLoad.h"
 #include "catalogue/ManifestReader.h"
 #include "common/CommonExceptions.h"
-#include "common/XmlLoader.h"
+#include "common/xml/DocumentAccess.h"
 #include "logging/Log.h"
-#include "profile/DocumentAccess.h"
 #include "profile/UserInfoParseSteps.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ namespace {
 // Loads the profile with its texts' white space as written and finds its root.
 const TiXmlElement* LoadProfile(const boost::filesystem::path& path, TiXmlDocument& document)
 {
-    cmn::xml::LoadFromFile(path, document, TIXML_ENCODING_UTF8, cmn::xml::WhiteSpace::kKept);
+    LoadDocument(path, document, cmn::xml::WhiteSpace::kKept);
     return cmn::xml::FindElement(document, "GoogleUserInfo");
 }
 

@@ -1,6 +1,6 @@
 #include "settings/KeychainSecretStore.h"
 
-#include "common/AppPaths.h"
+#include "settings/AppPaths.h"
 
 #include <qt5keychain/keychain.h>
 

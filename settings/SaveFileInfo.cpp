@@ -1,6 +1,6 @@
 #include "settings/SaveFileInfo.h"
 
-#include "common/AppPaths.h"
+#include "settings/AppPaths.h"
 
 #include <QDir>
 #include <QSettings>

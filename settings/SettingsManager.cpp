@@ -1,6 +1,6 @@
 #include "settings/SettingsManager.h"
 
-#include "common/AppPaths.h"
+#include "settings/AppPaths.h"
 
 #include <QStringList>
 

@@ -3,6 +3,7 @@
 #include "logging/CryptLogApi.h"
 #include "logging/CryptedLogException.h"
 #include "logging/LogKeyManager.h"
+#include "settings/LogSettings.h"
 #include "settings/SettingsManager.h"
 
 #include <boost/filesystem/operations.hpp>

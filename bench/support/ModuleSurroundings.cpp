@@ -1,7 +1,7 @@
 #include "bench/support/ModuleSurroundings.h"
 
-#include "framework/PlugInVersion.h"
-#include "logging/LogSetup.h"
+#include "contract/PlugInVersion.h"
+#include "framework/ModuleLog.h"
 
 namespace bench {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/IJournal.h"
+#include "contract/IJournal.h"
 #include "host/journal/JournalEntry.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "host/journal/JournalPlugIn.h"
 
-#include "common/AppPaths.h"
+#include "settings/AppPaths.h"
 
 namespace {
 

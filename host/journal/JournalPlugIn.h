@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/IJournalPlugInBase.h"
+#include "contract/IJournalPlugInBase.h"
 #include "host/journal/IJournalHistory.h"
 #include "host/journal/Journal.h"
 

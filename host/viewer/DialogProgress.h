@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IExportProgress.h"
+#include "contract/IExportProgress.h"
 
 #include <QProgressDialog>
 

@@ -1,9 +1,7 @@
 #include "host/viewer/MainWindow.h"
 
-#include "export/ExportButton.h"
-#include "export/IExportButtonFormat.h"
-#include "export/IExportButtonWidget.h"
-#include "framework/ICategoryPlugIn.h"
+#include "contract/ICategoryPlugIn.h"
+#include "contract/IExportButtonFormat.h"
 #include "host/viewer/DialogProgress.h"
 #include "host/viewer/DownloadSession.h"
 #include "host/viewer/JournalPane.h"
@@ -41,12 +39,20 @@ QString DroppedFile(const QMimeData* data)
     return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
 
-// The export button of a category view, null when it has none.
+// The export button of a category view, null when it has none. The button's
+// class is the module's own; the host knows it by its class name, as it
+// knows the interfaces by their identities, and talks to it through its
+// signals and slots.
 QObject* ExportButtonOf(QWidget* view)
 {
-    auto* withButton
-        = static_cast<pluginGui::IExportButtonWidget*>(view->qt_metacast("orb.pluginGui.IExportButtonWidget"));
-    return withButton ? withButton->GetExportButton() : nullptr;
+    if (!view->qt_metacast("orb.pluginGui.IExportButtonWidget"))
+        return nullptr;
+    const QList<QObject*> children = view->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (child->inherits("pluginGui::ExportButton"))
+            return child;
+    }
+    return nullptr;
 }
 
 QString CategoryText(core::ICategoryPlugIn& category)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/ExportReportActionType.h"
+#include "contract/ExportReportActionType.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "host/viewer/ModuleHost.h"
 
-#include "export/IExport.h"
-#include "export/IExportButtonFormat.h"
-#include "export/IReport.h"
-#include "framework/CategoryViewBase.h"
-#include "framework/ICategoryPlugIn.h"
-#include "framework/IPlugInBase.h"
+#include "contract/CategoryViewBase.h"
+#include "contract/ICategoryPlugIn.h"
+#include "contract/IExport.h"
+#include "contract/IExportButtonFormat.h"
+#include "contract/IPlugInBase.h"
+#include "contract/IReport.h"
 #include "host/viewer/WorkerThread.h"
 #include "profile/IUserInfoPresenter.h"
 

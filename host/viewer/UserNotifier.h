@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/IUserNotifier.h"
+#include "contract/IUserNotifier.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IReportWriter.h"
+#include "contract/IReportWriter.h"
 #include "host/writers/FirstFailure.h"
 #include "host/writers/ReportItem.h"
 

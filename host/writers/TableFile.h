@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IExportTableFactory.h"
+#include "contract/IExportTableFactory.h"
 #include "host/writers/Format.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/IExportTable.h"
+#include "contract/IExportTable.h"
 #include "host/writers/FirstFailure.h"
 
 #include <QByteArray>

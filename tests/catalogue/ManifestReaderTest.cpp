@@ -444,6 +444,22 @@ TEST(ManifestReaderTest, AManifestDeclaringWindows1252IsReadConverted)
     EXPECT_EQ(info.name, "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
+TEST(ManifestReaderTest, BytesReplacedWhileConvertingAreLogged)
+{
+    // A UTF-16 manifest ending in half a code unit.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : UserInfoManifest(Entry()))
+        utf16 += std::string { c, '\0' };
+    const Download download(utf16 + "\x41");
+    auto& log = test::LogCapture::Install();
+    ExpectUsable(Read(download.Manifest()), download.Profile());
+    const auto warnings = log.RecordsOf("google::LoadDocument");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].severity, plog::warning);
+    EXPECT_EQ(warnings[0].message,
+        download.Manifest().string() + ": 1 byte sequence(s) not valid in UTF-16LE, replaced by U+FFFD");
+}
+
 TEST(ManifestReaderTest, WhereTheContainersAreLookedFor)
 {
     const std::string entry = "<UserInfo>" + Entry() + "</UserInfo>";

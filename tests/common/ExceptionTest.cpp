@@ -1,7 +1,7 @@
 #include "common/CommonExceptions.h"
 #include "common/FileSystemException.h"
 #include "common/SystemErrorException.h"
-#include "common/XmlException.h"
+#include "common/xml/XmlException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "common/XmlLoader.h"
+#include "common/xml/XmlLoader.h"
 
-#include "common/XmlException.h"
-#include "tests/support/LogCapture.h"
+#include "common/xml/XmlException.h"
 #include "tests/support/TempDir.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -388,23 +387,21 @@ std::string Utf16(const std::string& utf8, bool bigEndian)
     return bytes;
 }
 
-// The text of the element n of the document loaded as UTF-8.
-std::string TextOfN(const std::string& content)
+// The text of the element n of the document loaded as UTF-8, and what the
+// load says the conversion replaced.
+std::string TextOfN(const std::string& content, std::string* warning = nullptr)
 {
     test::TempDir dir;
     TiXmlDocument document;
     try {
-        LoadFromFile(dir.WriteFile("encoded.xml", content), document, TIXML_ENCODING_UTF8);
+        const std::string said = LoadFromFile(dir.WriteFile("encoded.xml", content), document, TIXML_ENCODING_UTF8);
+        if (warning)
+            *warning = said;
     } catch (const cmn::XmlException& e) {
         return "(unreadable) " + e.GetFullMessage();
     }
     const TiXmlElement* n = document.RootElement() ? document.RootElement()->FirstChildElement("n") : nullptr;
     return n && n->GetText() ? n->GetText() : "(no text)";
-}
-
-std::vector<test::LoggedRecord> EncodingWarnings(const test::LogCapture& log)
-{
-    return log.RecordsOf("cmn::xml::ParseText");
 }
 
 TEST(XmlLoaderTest, DocumentsInOtherEncodingsAreReadAsUtf8)
@@ -439,11 +436,10 @@ TEST(XmlLoaderTest, DocumentsInOtherEncodingsAreReadAsUtf8)
         { "an encoding named only in a text", "<r><n>encoding=\"ISO-8859-1\" \xC3\xA9</n></r>",
             "encoding=\"ISO-8859-1\" \xC3\xA9" },
     };
-    auto& log = test::LogCapture::Install();
     for (const auto& c : cases) {
-        log.Clear();
-        EXPECT_EQ(TextOfN(c.content), c.text) << c.name;
-        EXPECT_TRUE(EncodingWarnings(log).empty()) << c.name;
+        std::string warning = "(not set)";
+        EXPECT_EQ(TextOfN(c.content, &warning), c.text) << c.name;
+        EXPECT_EQ(warning, "") << c.name;
     }
 }
 
@@ -468,14 +464,10 @@ TEST(XmlLoaderTest, SequencesInvalidInTheEncodingAreReplacedAndWarned)
             "2 byte sequence(s) not valid in UTF-16BE" },
         { "an odd byte at the end", oddEnd, "a", "1 byte sequence(s) not valid in UTF-16LE" },
     };
-    auto& log = test::LogCapture::Install();
     for (const auto& c : cases) {
-        log.Clear();
-        EXPECT_EQ(TextOfN(c.content), c.text) << c.name;
-        const auto warnings = EncodingWarnings(log);
-        ASSERT_EQ(warnings.size(), 1u) << c.name;
-        EXPECT_EQ(warnings[0].severity, plog::warning);
-        EXPECT_EQ(warnings[0].message, c.warning + ", replaced by U+FFFD") << c.name;
+        std::string warning;
+        EXPECT_EQ(TextOfN(c.content, &warning), c.text) << c.name;
+        EXPECT_EQ(warning, c.warning + ", replaced by U+FFFD") << c.name;
     }
 }
 

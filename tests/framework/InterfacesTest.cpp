@@ -1,10 +1,10 @@
 // Compile-time checks of the host contract's interfaces: the host deletes and
 // casts plug-in objects through them.
 
-#include "framework/ICategoryPlugIn.h"
-#include "framework/IParseStateSource.h"
-#include "framework/IPlugInBase.h"
-#include "framework/IUserNotifier.h"
+#include "contract/ICategoryPlugIn.h"
+#include "contract/IParseStateSource.h"
+#include "contract/IPlugInBase.h"
+#include "contract/IUserNotifier.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "framework/PlugInVersion.h"
+#include "contract/PlugInVersion.h"
 
 #include <gtest/gtest.h>
 

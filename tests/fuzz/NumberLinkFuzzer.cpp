@@ -2,8 +2,8 @@
 // social-network link, as the profile parser does with the texts it reads.
 
 #include "common/BaseException.h"
+#include "common/xml/String2Number.h"
 #include "profile/SocialLink.h"
-#include "profile/String2Number.h"
 #include "tests/fuzz/support/ScratchFolder.h"
 
 #include <cctype>

@@ -3,7 +3,7 @@
 // limit is small here so that short inputs can go past it. The first byte
 // chooses the encoding (even: UTF-8, odd: legacy), the rest is the text.
 
-#include "common/XmlLoader.h"
+#include "common/xml/XmlLoader.h"
 #include "tests/fuzz/support/ScratchFolder.h"
 
 #include <tinyxml.h>
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     TiXmlDocument document;
-    if (!cmn::xml::ParseText(std::move(text), document, encoding, kLimit).empty())
+    std::string warning;
+    if (!cmn::xml::ParseText(std::move(text), document, encoding, kLimit, warning).empty())
         return 0;  // refused
     const int deepest = DeepestElement(document);
     if (deepest > kLimit)

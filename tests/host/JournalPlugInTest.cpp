@@ -1,8 +1,8 @@
 // The journal plug-in as the plug-ins load it: from "Plugins" beside the
 // program.
 
-#include "framework/IJournal.h"
-#include "framework/IJournalPlugInBase.h"
+#include "contract/IJournal.h"
+#include "contract/IJournalPlugInBase.h"
 #include "host/journal/IJournalHistory.h"
 #include "tests/support/TempDir.h"
 

@@ -2,8 +2,7 @@
 // sample, search it, switch languages, export it through the view's button
 // and the Report menu, and drop a manifest on the window.
 
-#include "export/ExportButton.h"
-#include "export/IExportButtonWidget.h"
+#include "contract/IExportButtonWidget.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
@@ -11,6 +10,7 @@
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
+#include "ui/ExportButton.h"
 
 #include <QApplication>
 #include <QDir>

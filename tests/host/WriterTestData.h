@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/IExportTable.h"
-#include "export/IReportWriter.h"
+#include "contract/IExportTable.h"
+#include "contract/IReportWriter.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 

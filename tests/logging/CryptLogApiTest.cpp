@@ -3,6 +3,7 @@
 #include "logging/EncryptingTxtConverter.h"
 #include "logging/LogFileHeader.h"
 #include "logging/LogKeyManager.h"
+#include "settings/LogSettings.h"
 #include "settings/SettingsManager.h"
 
 #include "tests/logging/LogFiles.h"

@@ -1,5 +1,5 @@
+#include "framework/ModuleLog.h"
 #include "logging/Log.h"
-#include "logging/LogSetup.h"
 
 #include "tests/logging/LogFiles.h"
 #include "tests/support/ChildProcess.h"

@@ -1,3 +1,4 @@
+#include "framework/ModuleLog.h"
 #include "logging/Log.h"
 #include "logging/LogSetup.h"
 #include "settings/SaveFileInfo.h"
@@ -277,7 +278,7 @@ TEST_F(LogSetupTest, WithoutAbsoluteAppDataNothingIsWrittenBelowTheCurrentFolder
 TEST(LogVersionTest, NamesProductAndVersion)
 {
     auto& log = test::LogCapture::Install();
-    orb::cmn::utils::LogVersion(PlugInVersion { 1, 2, 3, 4 }, "Name \xC3\xA9");
+    orb::cmn::utils::LogVersion("1.2.4.3", "Name \xC3\xA9");
 
     const auto records = log.RecordsOf("orb::cmn::utils::LogVersion");
     ASSERT_EQ(records.size(), 1u);

@@ -1,7 +1,7 @@
 #include "catalogue/Category.h"
 #include "catalogue/ManifestReader.h"
 #include "common/BaseException.h"
-#include "profile/String2Number.h"
+#include "common/xml/String2Number.h"
 #include "profile/UserInfoParser.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/CommonExceptions.h"
 #include "common/SystemErrorException.h"
-#include "common/XmlException.h"
+#include "common/xml/XmlException.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

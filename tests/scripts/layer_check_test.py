@@ -107,12 +107,12 @@ CASES = {
             "target_link_libraries(platform PRIVATE $<$<CONFIG:Debug>:common>)\n")},
         status=1, errors=[("platform/CMakeLists.txt:2", "common")]),
     "link_to_a_layer_above_from_a_target_named_by_a_variable": Case(
-        files={"bench/CMakeLists.txt": (
-            "foreach(name bench_parse bench_page)\n"
+        files={"tools/CMakeLists.txt": (
+            "foreach(name kwl-decrypt kwl-encrypt)\n"
             "  add_executable(${name} ${name}.cpp)\n"
             "  target_link_libraries(${name} PRIVATE ui::page test_support)\n"
             "endforeach()\n")},
-        status=1, errors=[("bench/CMakeLists.txt:3", "test_support")]),
+        status=1, errors=[("tools/CMakeLists.txt:3", "test_support")]),
     "folders_with_code_outside_the_layers": Case(
         files={**UNPLACED_FOLDER, "extra/CMakeLists.txt": "add_library(extra INTERFACE)\n"}, status=1,
         errors=[("plugins/", "not a layer"), ("extra/", "not a layer")]),

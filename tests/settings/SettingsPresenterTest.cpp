@@ -1,6 +1,6 @@
 #include "settings/SettingsPresenter.h"
 
-#include "common/AppPaths.h"
+#include "settings/AppPaths.h"
 #include "settings/SettingsManager.h"
 #include "tests/settings/FakeSecretStore.h"
 #include "tests/settings/IniFile.h"

@@ -1,6 +1,6 @@
 #include "tests/support/LoadedJournal.h"
 
-#include "framework/IJournalPlugInBase.h"
+#include "contract/IJournalPlugInBase.h"
 #include "host/journal/IJournalHistory.h"
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/IExportProgress.h"
-#include "export/IExportTable.h"
-#include "export/IReportWriter.h"
+#include "contract/IExportProgress.h"
+#include "contract/IExportTable.h"
+#include "contract/IReportWriter.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,0 +1,6 @@
+# add_fuzz_target(<name> <source> <libraries...>)
+function(add_fuzz_target name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE fuzz_support ${ARGN})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()

@@ -1,0 +1,237 @@
+#include "module/UserInfoPlugInBase.h"
+
+#include "catalogue/Category.h"
+#include "common/CommonExceptions.h"
+#include "common/OutputPlace.h"
+#include "contract/ExportParams.h"
+#include "contract/IExportProgress.h"
+#include "contract/IExportTableFactory.h"
+#include "contract/IReportWriter.h"
+#include "contract/PlugInVersion.h"
+#include "contract/ReportParams.h"
+#include "export/UserInfoExport.h"
+#include "export/UserInfoReportSaver.h"
+#include "logging/Log.h"
+#include "ui/ExcelFileFilter.h"
+#include "ui/UserInfoWidget.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <ios>
+#include <mutex>
+#include <system_error>
+
+// Resource trees live in the global namespace.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(UserInfoResources);
+    static std::once_flag shared;
+    std::call_once(shared, [] { Q_INIT_RESOURCE(CommonResources2); });
+}
+
+namespace userinfo {
+namespace {
+
+constexpr char kExport[] = "userinfo::UserInfoPlugInBase::Export";
+constexpr char kSaveReport[] = "userinfo::UserInfoPlugInBase::SaveReport";
+
+std::string CategoryName()
+{
+    return google::utils::GetCategoryName(google::Category::UserInfo);
+}
+
+// A stream failure reaches the host as a common exception with the runtime's
+// text for errno.
+[[noreturn]] void ThrowStreamFailure(const char* function, std::int32_t line)
+{
+    const std::string message = std::generic_category().message(errno);
+    throw orb::cmn::CommonException({ function, line }, message, message);
+}
+
+}  // namespace
+
+UserInfoPlugInBase::UserInfoPlugInBase()
+    : UserInfoCategoryPlugIn(kPlugInVersion)
+{
+    RegisterResources();
+}
+
+UserInfoPlugInBase::~UserInfoPlugInBase() = default;
+
+ui::UserInfoWidget* UserInfoPlugInBase::CreateUserInfoView(IUserInfoPresenter* presenter)
+{
+    const auto* plugIn = dynamic_cast<const UserInfoPlugInBase*>(presenter);
+    return new ui::UserInfoWidget(presenter, nullptr, plugIn ? plugIn->m_downloadFolder : QString());
+}
+
+QString UserInfoPlugInBase::GetName() const
+{
+    return QString::fromStdString(CategoryName());
+}
+
+QString UserInfoPlugInBase::GetIconPath() const
+{
+    return QStringLiteral(":/Resources/UserInfoResources/images/UserInfo.svg");
+}
+
+QString UserInfoPlugInBase::GetShortcut() const
+{
+    return QStringLiteral("Ctrl+Shift+U");
+}
+
+void UserInfoPlugInBase::ShutdownView()
+{
+    if (m_currentView)
+        emit m_currentView->AboutToShutdownSignal();
+    m_currentView = nullptr;
+}
+
+const UserInfoView& UserInfoPlugInBase::GetUserInfo() const
+{
+    return m_userInfo;
+}
+
+void UserInfoPlugInBase::ClearUserInfo()
+{
+    m_userInfo = UserInfoView();
+}
+
+void UserInfoPlugInBase::SetParserRegistry(std::unique_ptr<std::vector<ParserFactoryEntry>> registry)
+{
+    m_parserRegistry = std::move(registry);
+}
+
+void UserInfoPlugInBase::OnDataPathChanged(const QString& path)
+{
+    SetCategoryDataSize(-1);
+    ClearUserInfo();
+    m_downloadFolder = cmn::utils::DownloadFolderOf(path);
+    CreateParserRegistry();
+    const boost::filesystem::path manifest(path.toStdWString());
+    std::unique_ptr<ICategoryParser<UserInfo>> parser;
+    if (m_parserRegistry) {
+        const auto entry = std::find_if(m_parserRegistry->begin(), m_parserRegistry->end(),
+            [&](const ParserFactoryEntry& candidate) { return candidate.Matches(manifest); });
+        if (entry != m_parserRegistry->end())
+            parser = entry->factory(manifest, 0);
+    }
+    if (parser)
+        parser->SetWarningSink([this](const QString& message) { AddParseWarning(message); });
+    m_parser = std::move(parser);
+}
+
+void UserInfoPlugInBase::DoParse(const QString&)
+{
+    if (IsParsed() && m_parser && !m_parser->NeedsReparse() && !IsEmpty())
+        return;
+    SetCategoryDataSize(0);
+    if (!m_parser)
+        return;
+    UserInfo parsed;
+    m_parser->Parse(parsed);
+    AddInfo(tr("UserInfo have been parsed successfully."));
+    UserInfoView view;
+    ConvertToView(parsed, view);
+    m_userInfo = std::move(view);
+    SetCategoryDataSize(1);
+}
+
+void UserInfoPlugInBase::DoCreateView()
+{
+    ui::UserInfoWidget* view = CreateUserInfoView(this);
+    m_currentView = view;
+    SetView(view);
+}
+
+void UserInfoPlugInBase::DoCreateEmptyView()
+{
+    SetView(nullptr);
+}
+
+bool UserInfoPlugInBase::HasParser() const
+{
+    return m_parser != nullptr;
+}
+
+bool UserInfoPlugInBase::IsEmpty() const
+{
+    return m_userInfo.id.isEmpty();
+}
+
+qint64 UserInfoPlugInBase::ComputeCategoryDataSize()
+{
+    return m_parser ? m_parser->GetDataSize() : 0;
+}
+
+QString UserInfoPlugInBase::GetFileFilter() const
+{
+    return exportReport::ExcelFileFilter();
+}
+
+QWidget* UserInfoPlugInBase::GetExportButtonWidget() const
+{
+    return m_currentView.data();
+}
+
+void UserInfoPlugInBase::Export(exportReport::ExportParams& params)
+{
+    try {
+        const UserInfoView& record = GetUserInfo();
+        if (params.progress)
+            params.progress->SetTotal(GetCategoryDataSize());
+        std::shared_ptr<exportReport::IExportTable> table = params.tableFactory->CreateTable(CategoryName(), 0);
+        if (!table) {
+            LOG_AT(plog::warning, kExport, 104) << "Table for exporting was not created";
+            return;
+        }
+        UserInfoExport(table.get()).Write(record);
+        table.reset();
+        if (params.progress)
+            params.progress->Complete(1);
+    } catch (const std::ios_base::failure&) {
+        ThrowStreamFailure(kExport, 113);
+    } catch (const std::exception& e) {
+        LOG_AT(plog::warning, kExport, 117) << "User Info data was not exported:" << e.what();
+        if (params.progress)
+            params.progress->Complete(1);
+    }
+}
+
+void UserInfoPlugInBase::SaveReport(exportReport::ReportParams& params)
+{
+    exportReport::IReportWriter* const writer = params.reportWriter;
+    try {
+        const UserInfoView& record = GetUserInfo();
+        if (params.progress)
+            params.progress->SetTotal(GetCategoryDataSize());
+        writer->BeginSection();
+        // The section is closed whatever the walk did; a failure to close it
+        // is not the walk's.
+        const auto endSection = [writer] {
+            try {
+                writer->EndSection();
+            } catch (const std::exception&) {
+            }
+        };
+        try {
+            UserInfoReportSaver(writer).Write(record);
+        } catch (...) {
+            endSection();
+            throw;
+        }
+        endSection();
+        if (params.progress)
+            params.progress->Complete(1);
+    } catch (const std::ios_base::failure&) {
+        ThrowStreamFailure(kSaveReport, 78);
+    } catch (const std::exception& e) {
+        LOG_AT(plog::warning, kSaveReport, 82) << "User Info data was not saved:" << e.what();
+        writer->AddField(GetWarningTitle(), CategoryName() + ' ' + GetNotSavedText());
+        if (params.progress)
+            params.progress->Complete(1);
+    }
+}
+
+}  // namespace userinfo

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "contract/IExport.h"
+#include "contract/IExportButtonFormat.h"
+#include "contract/IReport.h"
+#include "module/IUserInfoCategory.h"
+#include "module/ParserFactoryEntry.h"
+#include "module/UserInfoCategoryPlugIn.h"
+#include "profile/IUserInfoPresenter.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace userinfo {
+
+namespace ui {
+class UserInfoWidget;
+}
+
+// The plug-in of the user-information category: chooses the parser for a
+// download, keeps the parsed profile, builds the category view and exports
+// the profile. A derived plug-in supplies the parsers it knows.
+//
+// The bases are written as they are because the class names double as the
+// identities the host casts to.
+class UserInfoPlugInBase : public QObject,
+                           public UserInfoCategoryPlugIn,
+                           public IUserInfoCategory,
+                           public IUserInfoPresenter,
+                           public exportReport::IReport,
+                           public exportReport::IExport,
+                           public exportReport::IExportButtonFormat {
+    Q_OBJECT
+
+public:
+    // Registers the module's resource trees.
+    UserInfoPlugInBase();
+    ~UserInfoPlugInBase() override;
+
+    // A new view of the presenter's profile, without parent; the caller owns
+    // it. A view of a plug-in's own profile knows the download it comes from.
+    static ui::UserInfoWidget* CreateUserInfoView(IUserInfoPresenter* presenter);
+
+    QString GetName() const override;
+    QString GetIconPath() const override;
+    QString GetShortcut() const override;
+    // Tells the current view to shut down and forgets it; call from a thread
+    // other than the view's.
+    void ShutdownView() override;
+
+    const UserInfoView& GetUserInfo() const override;
+
+    void SaveReport(exportReport::ReportParams& params) override;
+    void Export(exportReport::ExportParams& params) override;
+    QString GetFileFilter() const override;
+    // The view built last, until it is shut down or deleted.
+    QWidget* GetExportButtonWidget() const override;
+
+protected:
+    // Replaces the parser registry with the parsers this plug-in knows.
+    virtual void CreateParserRegistry() = 0;
+    virtual void ClearUserInfo();
+    void SetParserRegistry(std::unique_ptr<std::vector<ParserFactoryEntry>> registry);
+
+    void OnDataPathChanged(const QString& path) override;
+    void DoParse(const QString& path) override;
+    void DoCreateView() override;
+    void DoCreateEmptyView() override;
+    bool HasParser() const override;
+    bool IsEmpty() const override;
+    qint64 ComputeCategoryDataSize() override;
+
+private:
+    std::unique_ptr<std::vector<ParserFactoryEntry>> m_parserRegistry;
+    std::unique_ptr<ICategoryParser<UserInfo>> m_parser;
+    UserInfoView m_userInfo;
+    // Not owned: the host owns the view once it took it.
+    QPointer<ui::UserInfoWidget> m_currentView;
+    // The folder of the download whose manifest is the data path.
+    QString m_downloadFolder;
+};
+
+}  // namespace userinfo
