@@ -57,7 +57,8 @@ bool XmlScan::StartsWith(std::size_t i, const char* prefix, bool ignoreCase) con
 {
     for (; *prefix; ++prefix, ++i) {
         const auto c = static_cast<unsigned char>(At(i));
-        if (ignoreCase ? std::tolower(c) != std::tolower(static_cast<unsigned char>(*prefix)) : c != *prefix)
+        const auto expected = static_cast<unsigned char>(*prefix);
+        if (ignoreCase ? std::tolower(c) != std::tolower(expected) : c != expected)
             return false;
     }
     return true;

@@ -185,6 +185,10 @@ TEST(XmlLoaderTest, NestingHiddenFromASimpleReadingIsStillRefused)
         { "a processing instruction ends at '>'", "<?x>" + Repeated("<a>", deep) + "?>" },
         { "a quote in an unknown tag", "<1 \">" + Repeated("<a>", deep) + "\">" },
         { "a declaration's quoted version", "<r>" + Repeated("<a><?xml version=\"</a></a>\"?>", deep) },
+        // TinyXML skips these three as white space between nodes in UTF-8.
+        { "a byte-order mark between nodes", "<?xml version=\"1.0\"?>\xEF\xBB\xBF" + Nested(deep) },
+        { "U+FFFE between nodes", "<!-- -->\xEF\xBF\xBE" + Nested(deep) },
+        { "U+FFFF between nodes", "<?xml version=\"1.0\"?>\n\xEF\xBF\xBF\xEF\xBF\xBF" + Nested(deep) },
     };
     for (const auto& c : cases)
         EXPECT_EQ(RefusalOf(c.content), ": elements nested deeper than 1000 levels") << c.name;
