@@ -181,12 +181,12 @@ void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath
     ReadCategoryName(*entry, key, info);
 }
 
-void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)
+std::string GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)
 {
     std::string failure;
     try {
         ManifestReader::GetCategoryInfo(manifestPath, category, info);
-        return;
+        return failure;
     } catch (const cmn::BaseException& e) {
         failure = e.GetFullMessage();
     } catch (const std::exception& e) {
@@ -195,6 +195,7 @@ void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category categ
     LOG_AT(plog::error, "google::GetCategoryInfo", __LINE__) << failure;
     info.path.clear();
     info.version = -1;
+    return failure;
 }
 
 namespace utils {

@@ -5,6 +5,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <string>
+
 namespace google {
 
 // Reads one category's entry from a download's manifest.
@@ -18,7 +20,8 @@ public:
 // ManifestReader::GetCategoryInfo with every failure logged and turned into
 // version -1 and an empty path. On return either the version is supported and
 // the path names an existing file inside the download, or the version is -1.
-void GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info);
+// Returns the failure's full text; empty when there was none.
+std::string GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info);
 
 namespace utils {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/IParseReadout.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +23,9 @@ public:
     // Where the parses report their warnings from now on. A parser that has
     // none to report ignores it.
     virtual void SetWarningSink(ParseWarningSink) { }
+    // What the parser has read of the download so far, for the host. A parser
+    // that keeps no account of it tells nothing.
+    virtual core::ParseReadout GetReadout() const { return {}; }
 };
 
 // A parser that fills a record of the given type.

@@ -175,6 +175,11 @@ QWidget* UserInfoPlugInBase::GetExportButtonWidget() const
     return m_currentView.data();
 }
 
+core::ParseReadout UserInfoPlugInBase::GetParseReadout() const
+{
+    return m_parser ? m_parser->GetReadout() : core::ParseReadout();
+}
+
 void UserInfoPlugInBase::Export(exportReport::ExportParams& params)
 {
     try {

@@ -2,6 +2,7 @@
 
 #include "contract/IExport.h"
 #include "contract/IExportButtonFormat.h"
+#include "contract/IParseReadout.h"
 #include "contract/IReport.h"
 #include "module/IUserInfoCategory.h"
 #include "module/ParserFactoryEntry.h"
@@ -32,7 +33,8 @@ class UserInfoPlugInBase : public QObject,
                            public IUserInfoPresenter,
                            public exportReport::IReport,
                            public exportReport::IExport,
-                           public exportReport::IExportButtonFormat {
+                           public exportReport::IExportButtonFormat,
+                           public core::IParseReadout {
     Q_OBJECT
 
 public:
@@ -58,6 +60,9 @@ public:
     QString GetFileFilter() const override;
     // The view built last, until it is shut down or deleted.
     QWidget* GetExportButtonWidget() const override;
+
+    // What the parser made for the data path has read; nothing without one.
+    core::ParseReadout GetParseReadout() const override;
 
 protected:
     // Replaces the parser registry with the parsers this plug-in knows.

@@ -223,24 +223,27 @@ boost::filesystem::path AvatarPath(
     return found;
 }
 
-void ReadAvatar(
+core::ReadoutFile ReadAvatar(
     const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder, UserInfo& record)
 {
     if (record.id.empty())
-        return;
+        return {};
     boost::filesystem::path path;
     try {
         path = AvatarPath(profilePath, record.id, downloadFolder);
     } catch (const std::exception& e) {
         LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__) << "No avatar read: " << e.what();
-        return;
+        return { QString(), QString::fromUtf8(e.what()) };
     }
     if (path.empty()) {
         LOG_AT(plog::warning, "google::userinfo::details::ReadAvatar", __LINE__)
             << "Profile Id is not a plain file name, no avatar read: " << record.id;
-        return;
+        return {};
     }
     ExtractBytes(path, record.avatar);
+    if (!cmn::utils::CheckFileExists(path, false))
+        return {};
+    return { QString::fromStdString(path.string()), QString() };
 }
 
 void ExtractBytes(const boost::filesystem::path& path, std::vector<char>& bytes)

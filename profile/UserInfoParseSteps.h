@@ -2,6 +2,7 @@
 
 // The steps that read the profile document into the record.
 
+#include "contract/IParseReadout.h"
 #include "profile/ProfileFieldReader.h"
 #include "profile/UserInfo.h"
 
@@ -41,8 +42,9 @@ boost::filesystem::path AvatarPath(
     const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder);
 
 // Reads the record's picture (AvatarPath); a picture that cannot be read is
-// logged and left empty.
-void ReadAvatar(const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder,
+// logged and left empty. Returns the picture file when there is one, or why
+// AvatarPath refused it.
+core::ReadoutFile ReadAvatar(const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder,
     ::userinfo::UserInfo& record);
 
 // Reads a file's bytes; a failure is logged and leaves the bytes empty.

@@ -8,6 +8,7 @@
 #include "contract/IExportButtonFormat.h"
 #include "contract/IExportButtonWidget.h"
 #include "contract/IExportTableFactory.h"
+#include "contract/IParseReadout.h"
 #include "contract/IParseStateSource.h"
 #include "contract/IPlugInBase.h"
 #include "contract/IReport.h"
@@ -24,6 +25,8 @@
 #include "tests/support/TempDir.h"
 #include "ui/ExportButton.h"
 
+#include <boost/filesystem/operations.hpp>
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QLibrary>
@@ -34,11 +37,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
 namespace {
+
+namespace fs = boost::filesystem;
 
 const QString kModule = QStringLiteral(MODULE_PATH);
 const QString kSampleManifest = QString::fromStdString(test::SampleManifest().string());
@@ -156,6 +162,21 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(presenter->GetUserInfo().id, "104857600123456789012");
 
+    // What the parse read, for the host to vouch for.
+    auto* readout = Cast<core::IParseReadout>(object, "orb.core.IParseReadout");
+    ASSERT_NE(readout, nullptr);
+    const core::ParseReadout read = readout->GetParseReadout();
+    const fs::path profile = test::SampleFolder() / "UserInfo" / "UserInfo.xml";
+    EXPECT_EQ(read.outcome, core::ParseOutcome::kProfile);
+    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.profileId, "104857600123456789012");
+    EXPECT_EQ(read.manifest.path, kSampleManifest);
+    EXPECT_EQ(read.profile.path, QString::fromStdString(profile.string()));
+    EXPECT_EQ(read.avatar.path,
+        QString::fromStdString((profile.parent_path() / "Avatar" / "104857600123456789012").string()));
+    EXPECT_EQ(read.manifest.refusal + read.profile.refusal + read.avatar.refusal, "");
+    EXPECT_TRUE(read.avatarRead);
+
     // The view, on this (the GUI) thread.
     auto* format = Cast<exportReport::IExportButtonFormat>(object, "exportReport.IExportButtonFormat");
     ASSERT_NE(format, nullptr);
@@ -251,6 +272,99 @@ TEST(ModuleTest, CreateUserInfoViewPtrMakesAViewWithoutParent)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->parentWidget(), nullptr);
     EXPECT_NE(view->qt_metacast("orb.pluginGui.IExportButtonWidget"), nullptr);
+}
+
+// A copy of the sample broken in one way, and what the readout says of it.
+struct BrokenReadout {
+    const char* name;
+    std::function<void(const fs::path& download)> breakIt;
+    core::ParseOutcome outcome;
+    // A part of the reader's text, "{download}" standing for the download's folder; empty for no text.
+    std::string failureStart;
+    bool profileNamed;
+    // A part of the avatar's refusal; empty for none.
+    std::string avatarRefusalStart;
+};
+
+void Write(const fs::path& path, const std::string& content)
+{
+    fs::remove(path);
+    std::ofstream(path.string(), std::ios::binary) << content;
+}
+
+TEST(ModuleTest, TheReadoutSaysWhyABrokenDownloadGaveNoProfile)
+{
+    const std::vector<BrokenReadout> cases = {
+        { "no manifest", [](const fs::path& d) { fs::remove(d / "Manifest" / "Manifest.xml"); },
+            core::ParseOutcome::kNoManifest, "File does not exist: {download}/Manifest/Manifest.xml", false, "" },
+        { "a folder for the manifest",
+            [](const fs::path& d) {
+                fs::remove(d / "Manifest" / "Manifest.xml");
+                fs::create_directory(d / "Manifest" / "Manifest.xml");
+            },
+            core::ParseOutcome::kManifestUnreadable, "not a regular file {download}/Manifest/Manifest.xml", false, "" },
+        { "no User Info entry",
+            [](const fs::path& d) {
+                Write(d / "Manifest" / "Manifest.xml", "<Backup><CategoriesData></CategoriesData></Backup>");
+            },
+            core::ParseOutcome::kNoUserInfoEntry, "", false, "" },
+        { "no profile document", [](const fs::path& d) { fs::remove(d / "UserInfo" / "UserInfo.xml"); },
+            core::ParseOutcome::kNoUserInfoEntry, "File does not exist: {download}/UserInfo/UserInfo.xml", false, "" },
+        { "a profile that does not load", [](const fs::path& d) { Write(d / "UserInfo" / "UserInfo.xml", "<Google"); },
+            core::ParseOutcome::kProfileUnloadable, "Can't load file {download}/UserInfo/UserInfo.xml", true, "" },
+        { "a document of another kind",
+            [](const fs::path& d) { Write(d / "UserInfo" / "UserInfo.xml", "<Other><Id>1</Id></Other>"); },
+            core::ParseOutcome::kProfileUnloadable, "UserInfo database is corrupted.", true, "" },
+        { "a profile without Id",
+            [](const fs::path& d) { Write(d / "UserInfo" / "UserInfo.xml", "<GoogleUserInfo/>"); },
+            core::ParseOutcome::kNoId, "", true, "" },
+        { "an avatar that leads out of the download",
+            [](const fs::path& d) {
+                const fs::path avatar = d / "UserInfo" / "Avatar" / "104857600123456789012";
+                fs::rename(avatar, d.parent_path() / "avatar");
+                fs::create_symlink(d.parent_path() / "avatar", avatar);
+            },
+            core::ParseOutcome::kProfile, "", true,
+            "Avatar file {download}/UserInfo/Avatar/104857600123456789012 leads out of the download folder" },
+    };
+    QPluginLoader loader(kModule);
+    QPointer<QObject> object = loader.instance();
+    ASSERT_FALSE(object.isNull()) << loader.errorString().toStdString();
+    auto* plugIn = Cast<core::IPlugInBase>(object, "orb.core.IPlugInBase");
+    auto* readout = Cast<core::IParseReadout>(object, "orb.core.IParseReadout");
+    ASSERT_NE(plugIn, nullptr);
+    ASSERT_NE(readout, nullptr);
+    plugIn->InitLog(&test::LogCapture::Install());
+    for (const BrokenReadout& c : cases) {
+        const test::TempDir temp;
+        const fs::path download = temp.Path() / "download";
+        fs::copy(test::SampleFolder(), download, fs::copy_options::recursive);
+        c.breakIt(download);
+        const QString manifest = QString::fromStdString((download / "Manifest" / "Manifest.xml").string());
+        // Empty when the part is, else holding it.
+        const auto holds = [&download](const QString& text, std::string part) {
+            const std::size_t at = part.find("{download}");
+            if (at != std::string::npos)
+                part.replace(at, 10, download.string());
+            return part.empty() ? text.isEmpty() : text.contains(QString::fromStdString(part));
+        };
+
+        test::RunOnWorker([&] {
+            plugIn->SetDataPath(manifest);
+            EXPECT_NO_THROW(plugIn->RunParse()) << c.name;
+        });
+
+        const core::ParseReadout read = readout->GetParseReadout();
+        EXPECT_EQ(read.outcome, c.outcome) << c.name;
+        EXPECT_TRUE(holds(read.failure, c.failureStart)) << c.name << ": " << read.failure.toStdString();
+        EXPECT_EQ(!read.profile.path.isEmpty(), c.profileNamed) << c.name;
+        EXPECT_TRUE(holds(read.avatar.refusal, c.avatarRefusalStart))
+            << c.name << ": " << read.avatar.refusal.toStdString();
+        EXPECT_EQ(read.avatar.path, "") << c.name;
+        EXPECT_FALSE(read.avatarRead) << c.name;
+        EXPECT_EQ(read.profileId.isEmpty(), c.outcome != core::ParseOutcome::kProfile) << c.name;
+    }
+    delete object.data();
 }
 
 }  // namespace
