@@ -1,19 +1,24 @@
 #pragma once
 
+#include "contract/IParseReadout.h"
+#include "host/viewer/Evidence.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace viewer {
 
-// Why a download gave no profile, in the words of the reader that failed,
-// for the examiner: the module writes these only into its own log. Each
-// function reads the download again and gives an empty text when its reader
-// succeeds.
-
-// The manifest reader's failure for the User Info entry.
-QString ManifestProblem(const QString& manifestPath);
-
-// The profile parser's failure on this document, or that the profile it
-// holds has no Id.
-QString ProfileProblem(const QString& profilePath);
+// Why a download gave no profile, for the examiner: what the viewer saw of
+// the manifest itself, then what the module's readout says, with the failing
+// reader's own words on a line of their own (the module writes these only
+// into its own log). Says nothing beyond the manifest without a readout.
+//
+// manifestPath is the manifest as the viewer opened it, evidence what
+// CollectEvidence found, parseFailure the text the parse raised, if any.
+QStringList NoProfileReason(const QString& manifestPath, const std::vector<EvidenceFile>& evidence,
+    const std::optional<core::ParseReadout>& readout, const QString& parseFailure);
 
 }  // namespace viewer

@@ -5,21 +5,11 @@
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/WorkerThread.h"
-#include "profile/IUserInfoPresenter.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace viewer {
-namespace {
-
-// A reason, and the reader's own words for it on a line of their own.
-QStringList WithDetail(const QString& reason, const QString& detail)
-{
-    return detail.isEmpty() ? QStringList { reason } : QStringList { reason, detail };
-}
-
-}  // namespace
 
 DownloadSession::DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent)
     : QObject(parent)
@@ -40,26 +30,22 @@ void DownloadSession::Open(const QString& manifestPath)
     m_evidence.clear();
     m_journalProblems.clear();
     m_parseFailure.clear();
-    m_profileId.clear();
-    m_hasAvatar = false;
+    m_readout.reset();
     const int known = m_journal.Entries().size();
     auto evidence = std::make_shared<std::vector<EvidenceFile>>();
     auto failure = std::make_shared<QString>();
-    auto profileId = std::make_shared<QString>();
-    auto hasAvatar = std::make_shared<bool>(false);
+    auto readout = std::make_shared<std::optional<core::ParseReadout>>();
     m_parse = RunOnWorker(
-        [this, evidence, failure, profileId, hasAvatar] {
+        [this, evidence, failure, readout] {
             *failure = m_module.Parse(m_manifestPath);
-            *profileId = m_module.Presenter()->GetUserInfo().id;
-            *hasAvatar = !m_module.Presenter()->GetUserInfo().avatar.empty();
-            *evidence = CollectEvidence(m_manifestPath, *profileId);
+            *readout = m_module.Readout();
+            *evidence = CollectEvidence(m_manifestPath, *readout);
         },
         this,
-        [this, evidence, failure, profileId, hasAvatar, known] {
+        [this, evidence, failure, readout, known] {
             m_evidence = *evidence;
             m_parseFailure = *failure;
-            m_profileId = *profileId;
-            m_hasAvatar = *hasAvatar;
+            m_readout = *readout;
             const QVector<JournalEntry> entries = m_journal.Entries();
             for (int i = known; i < entries.size(); ++i) {
                 if (entries[i].level != JournalLevel::Info)
@@ -72,27 +58,7 @@ void DownloadSession::Open(const QString& manifestPath)
 
 QStringList DownloadSession::NoProfileReason() const
 {
-    if (m_evidence.size() < 2)
-        return {};
-    const EvidenceFile& manifest = m_evidence[0];
-    const EvidenceFile& profile = m_evidence[1];
-    if (manifest.path.isEmpty()) {
-        // Bytes that are not UTF-8 do not survive the way into a text.
-        const bool mangled = m_manifestPath.contains(QChar::ReplacementCharacter);
-        return WithDetail(QStringLiteral("%1: no such manifest file").arg(m_manifestPath),
-            mangled ? QStringLiteral("the path holds bytes that are not UTF-8, which the viewer cannot pass on")
-                    : QString());
-    }
-    if (manifest.sha256.isEmpty())
-        return { QStringLiteral("%1: the manifest cannot be read").arg(m_manifestPath) };
-    if (profile.path.isEmpty()) {
-        return WithDetail(QStringLiteral("%1: the manifest lists no usable User Info entry").arg(m_manifestPath),
-            ManifestProblem(m_manifestPath));
-    }
-    if (!m_parseFailure.isEmpty())
-        return { QStringLiteral("%1: parsing stopped: %2").arg(profile.path, m_parseFailure) };
-    return WithDetail(
-        QStringLiteral("%1: no readable profile in this document").arg(profile.path), ProfileProblem(profile.path));
+    return viewer::NoProfileReason(m_manifestPath, m_evidence, m_readout, m_parseFailure);
 }
 
 QStringList DownloadSession::FileProblems() const
@@ -104,10 +70,12 @@ QStringList DownloadSession::FileProblems() const
     }
     const bool avatarFound = m_evidence.size() > 2 && !m_evidence[2].path.isEmpty();
     const QString avatarRefusal = m_evidence.size() > 2 ? m_evidence[2].refusal : QString();
-    if (!avatarRefusal.isEmpty())
+    if (!avatarRefusal.isEmpty()) {
         problems << QStringLiteral("the avatar file is not read: %1").arg(avatarRefusal);
-    else if (!m_profileId.isEmpty() && !m_hasAvatar && !avatarFound)
-        problems << QStringLiteral("no avatar file in the Avatar folder for the profile's Id %1").arg(m_profileId);
+    } else if (m_readout && !m_readout->profileId.isEmpty() && !m_readout->avatarRead && !avatarFound) {
+        problems
+            << QStringLiteral("no avatar file in the Avatar folder for the profile's Id %1").arg(m_readout->profileId);
+    }
     return problems;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/IParseReadout.h"
 #include "host/viewer/Evidence.h"
 #include "host/writers/ExaminerHeader.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace viewer {
@@ -52,8 +54,7 @@ private:
     std::vector<EvidenceFile> m_evidence;
     QStringList m_journalProblems;
     QString m_parseFailure;
-    QString m_profileId;
-    bool m_hasAvatar = false;
+    std::optional<core::ParseReadout> m_readout;
     bool m_busy = false;
     QFuture<void> m_parse;
 };

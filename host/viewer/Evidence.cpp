@@ -1,14 +1,8 @@
 #include "host/viewer/Evidence.h"
 
-#include "catalogue/ManifestReader.h"
-#include "common/FileUtils.h"
-#include "profile/UserInfoParseSteps.h"
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-
-#include <exception>
 
 namespace viewer {
 namespace {
@@ -33,44 +27,19 @@ EvidenceFile Describe(const QString& role, const QString& path)
     return { role, path, info.isFile() ? Sha256Of(path) : QString(), QString() };
 }
 
-boost::filesystem::path ToPath(const QString& path)
-{
-    return boost::filesystem::path(path.toStdString());
-}
-
-QString FromPath(const boost::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
-// The avatar file the parse read, by the parse's own rule; when the rule
-// refuses the file, none, with the reason.
-EvidenceFile DescribeAvatar(const boost::filesystem::path& profile, const QString& profileId, const QString& manifest)
-{
-    const QString role = QStringLiteral("Avatar file");
-    if (profile.empty())
-        return Describe(role, QString());
-    try {
-        return Describe(role,
-            FromPath(google::userinfo::details::AvatarPath(
-                profile, profileId.toStdString(), google::utils::DownloadFolder(ToPath(manifest)))));
-    } catch (const std::exception& e) {
-        EvidenceFile refused = Describe(role, QString());
-        refused.refusal = QString::fromUtf8(e.what());
-        return refused;
-    }
-}
-
 }  // namespace
 
-std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId)
+std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const std::optional<core::ParseReadout>& readout)
 {
-    const QString manifest = QFileInfo(manifestPath).absoluteFilePath();
-    google::CategoryInfo info;
-    google::GetCategoryInfo(ToPath(manifest), google::Category::UserInfo, info);
-    const boost::filesystem::path profile = info.version == -1 ? boost::filesystem::path() : info.path;
-    return { Describe(QStringLiteral("Manifest"), manifest),
-        Describe(QStringLiteral("Profile document"), FromPath(profile)), DescribeAvatar(profile, profileId, manifest) };
+    std::vector<EvidenceFile> files { Describe(
+        QStringLiteral("Manifest"), QFileInfo(manifestPath).absoluteFilePath()) };
+    if (!readout)
+        return files;
+    files.push_back(Describe(QStringLiteral("Profile document"), readout->profile.path));
+    EvidenceFile avatar = Describe(QStringLiteral("Avatar file"), readout->avatar.path);
+    avatar.refusal = readout->avatar.refusal;
+    files.push_back(avatar);
+    return files;
 }
 
 }  // namespace viewer

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "contract/IParseReadout.h"
+
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace viewer {
@@ -18,9 +21,10 @@ struct EvidenceFile {
     QString refusal;
 };
 
-// The files of a parsed download, in report order: the manifest, the profile
-// document the manifest names, and the avatar of the profile with this Id.
-// Only reads.
-std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const QString& profileId);
+// The files of a parsed download, in report order: the manifest, then the
+// profile document and the avatar file that the module's readout names, when
+// the module tells. Hashes each file itself; only reads.
+std::vector<EvidenceFile> CollectEvidence(
+    const QString& manifestPath, const std::optional<core::ParseReadout>& readout);
 
 }  // namespace viewer

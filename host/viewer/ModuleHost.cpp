@@ -7,7 +7,6 @@
 #include "contract/IPlugInBase.h"
 #include "contract/IReport.h"
 #include "host/viewer/WorkerThread.h"
-#include "profile/IUserInfoPresenter.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -61,8 +60,8 @@ bool ModuleHost::Load(const QString& modulePath)
     m_export = Cast<exportReport::IExport>(m_object, "exportReport.IExport");
     m_report = Cast<exportReport::IReport>(m_object, "exportReport.IReport");
     m_buttonFormat = Cast<exportReport::IExportButtonFormat>(m_object, "exportReport.IExportButtonFormat");
-    m_presenter = Cast<userinfo::IUserInfoPresenter>(m_object, "IUserInfoPresenter");
-    if (!m_plugIn || !m_export || !m_report || !m_buttonFormat || !m_presenter) {
+    m_readout = Cast<core::IParseReadout>(m_object, "orb.core.IParseReadout");
+    if (!m_plugIn || !m_export || !m_report || !m_buttonFormat) {
         m_error = QStringLiteral("The module %1 lacks an interface the viewer needs").arg(modulePath);
         m_plugIn = nullptr;
         return false;
@@ -93,6 +92,13 @@ bool ModuleHost::HasProfile() const
 {
     core::ICategoryPlugIn* category = Category();
     return category && category->GetCategoryDataSize() > 0;
+}
+
+std::optional<core::ParseReadout> ModuleHost::Readout() const
+{
+    if (!m_readout)
+        return std::nullopt;
+    return m_readout->GetParseReadout();
 }
 
 QWidget* ModuleHost::CreateView()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "contract/IParseReadout.h"
+
 #include <QPluginLoader>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class IUserNotifier;
 class QWidget;
@@ -17,10 +21,6 @@ class IExport;
 class IExportButtonFormat;
 class IReport;
 }  // namespace exportReport
-
-namespace userinfo {
-class IUserInfoPresenter;
-}
 
 namespace viewer {
 
@@ -63,7 +63,8 @@ public:
     exportReport::IExport* Exporter() const { return m_export; }
     exportReport::IReport* Reporter() const { return m_report; }
     exportReport::IExportButtonFormat* ButtonFormat() const { return m_buttonFormat; }
-    const userinfo::IUserInfoPresenter* Presenter() const { return m_presenter; }
+    // What the last parse read; none from a module that does not tell.
+    std::optional<core::ParseReadout> Readout() const;
 
 private:
     QPluginLoader m_loader;
@@ -73,7 +74,8 @@ private:
     exportReport::IExport* m_export = nullptr;
     exportReport::IReport* m_report = nullptr;
     exportReport::IExportButtonFormat* m_buttonFormat = nullptr;
-    userinfo::IUserInfoPresenter* m_presenter = nullptr;
+    // Null for a module that does not tell.
+    core::IParseReadout* m_readout = nullptr;
     bool m_viewOut = false;
     QString m_error;
 };

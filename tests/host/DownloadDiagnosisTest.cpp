@@ -1,0 +1,64 @@
+// Why the viewer says a download gave no profile: from what it saw of the
+// manifest itself, then from the module's readout, and nothing more from a
+// module that gives none.
+
+#include "host/viewer/DownloadDiagnosis.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using core::ParseOutcome;
+
+const QString kManifest = QStringLiteral("/d/Manifest/Manifest.xml");
+const QString kProfile = QStringLiteral("/d/UserInfo/UserInfo.xml");
+
+core::ParseReadout Readout(ParseOutcome outcome, const QString& failure = QString())
+{
+    core::ParseReadout readout;
+    readout.outcome = outcome;
+    readout.failure = failure;
+    readout.manifest.path = kManifest;
+    if (outcome != ParseOutcome::kNoUserInfoEntry && outcome != ParseOutcome::kNotParsed)
+        readout.profile.path = kProfile;
+    return readout;
+}
+
+TEST(DownloadDiagnosisTest, NamesWhatTheViewerSawThenWhatTheModuleRead)
+{
+    const viewer::EvidenceFile readable { "Manifest", kManifest, "00ff", QString() };
+    const viewer::EvidenceFile unreadable { "Manifest", kManifest, QString(), QString() };
+    const viewer::EvidenceFile missing { "Manifest", QString(), QString(), QString() };
+    struct Case {
+        const char* what;
+        viewer::EvidenceFile manifest;
+        std::optional<core::ParseReadout> readout;
+        QString parseFailure;
+        QStringList reason;
+    };
+    const Case cases[] = {
+        { "no manifest", missing, Readout(ParseOutcome::kNoManifest, "File does not exist"), QString(),
+            { kManifest + ": no such manifest file" } },
+        { "an unreadable manifest", unreadable, std::nullopt, QString(),
+            { kManifest + ": the manifest cannot be read" } },
+        { "a module that gives no readout", readable, std::nullopt, QString(), {} },
+        { "a download the module read nothing of", readable, Readout(ParseOutcome::kNotParsed), QString(), {} },
+        { "no User Info entry", readable, Readout(ParseOutcome::kNoUserInfoEntry), QString(),
+            { kManifest + ": the manifest lists no usable User Info entry" } },
+        { "an entry the reader refused", readable, Readout(ParseOutcome::kNoUserInfoEntry, "leaves the download"),
+            QString(), { kManifest + ": the manifest lists no usable User Info entry", "leaves the download" } },
+        { "a profile that does not load", readable, Readout(ParseOutcome::kProfileUnloadable, "Can't load file"),
+            QString(), { kProfile + ": no readable profile in this document", "Can't load file" } },
+        { "a profile without Id", readable, Readout(ParseOutcome::kNoId), QString(),
+            { kProfile + ": no readable profile in this document", "the profile has no Id" } },
+        { "a parse that stopped", readable, Readout(ParseOutcome::kParseStopped, "full text"), "short text",
+            { kProfile + ": parsing stopped: short text" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(viewer::NoProfileReason(kManifest, { c.manifest }, c.readout, c.parseFailure), c.reason) << c.what;
+}
+
+}  // namespace
