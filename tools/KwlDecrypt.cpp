@@ -32,6 +32,7 @@ constexpr char kHelp[] = "Writes the text of an encrypted log file to OUTFILE, o
                          "  -s, --settings FILE  read the log keys from this Settings.ini instead of the\n"
                          "                       one in the application-data folder\n"
                          "  -h, --help           show this help and exit\n"
+                         "  -V, --version        show the program's version and exit\n"
                          "\n"
                          "Decryption stops at the first record that is not one of a log (a wrong key,\n"
                          "or a file of another format) and names it; the text before it is written.\n"
@@ -42,6 +43,7 @@ constexpr char kHelp[] = "Writes the text of an encrypted log file to OUTFILE, o
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool follow = false;
     std::string settingsFile;
     std::string logFile;
@@ -61,6 +63,8 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
             onlyFiles = true;
         } else if (argument == "-h" || argument == "--help") {
             options.help = true;
+        } else if (argument == "-V" || argument == "--version") {
+            options.version = true;
         } else if (argument == "-f" || argument == "--follow") {
             options.follow = true;
         } else if (argument == "-s" || argument == "--settings") {
@@ -74,7 +78,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
             return false;
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return true;
     if (files.empty() || files.size() > 2) {
         std::cerr << kProgram << (files.empty() ? ": no log file given\n" : ": too many files given\n");
@@ -152,6 +156,10 @@ int main(int argc, char* argv[])
     }
     if (options.help) {
         std::cout << kUsage << kHelp;
+        return kExitSuccess;
+    }
+    if (options.version) {
+        std::cout << kProgram << ' ' << USERINFO_VERSION << '\n';
         return kExitSuccess;
     }
     try {

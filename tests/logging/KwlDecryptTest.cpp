@@ -117,6 +117,18 @@ TEST_F(KwlDecryptTest, BadUsageExitsWithTwo)
     EXPECT_EQ(help.out.rfind("Usage: kwl-decrypt [--follow]", 0), 0u) << help.out;
 }
 
+TEST_F(KwlDecryptTest, VersionIsTheProjectsAndNeedsNoLogFile)
+{
+    for (const char* option : { "--version", "-V" }) {
+        const auto result = RunProgram(kTool, { option });
+        EXPECT_EQ(result.exitCode, 0) << option;
+        EXPECT_EQ(result.out, "kwl-decrypt 2.20.33820.0\n") << option;
+        EXPECT_EQ(result.err, "") << option;
+    }
+    const auto help = RunProgram(kTool, { "--help" });
+    EXPECT_NE(help.out.find("\n  -V, --version "), std::string::npos) << help.out;
+}
+
 TEST_F(KwlDecryptTest, KeysComeFromTheSameSettingsAsTheModule)
 {
     WriteSettings("[LogEncryption]\nKey1=00112233445566ff\nKey2=ffeeddccbbaa9988\n");
