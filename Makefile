@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run check-layers test test-sanitize fuzz bench check-interop clean
+.PHONY: all setup configure build run check-layers test test-sanitize fuzz bench check-interop package check-package clean
 
 all: build
 
@@ -36,9 +36,10 @@ run: build
 	fi
 
 # In CI (CI set and not "false" or "0") the tests are followed by the
-# sanitizer builds and a minute of each fuzzer.
+# sanitizer builds, a minute of each fuzzer and the check of the Debian
+# package.
 ifneq ($(filter-out false 0,$(CI)),)
-CI_CHECKS = test-sanitize fuzz
+CI_CHECKS = test-sanitize fuzz check-package
 endif
 
 # Each top-level folder includes and links only its own layer and those
@@ -107,5 +108,23 @@ fuzz:
 	    $(FUZZ_DIR)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
 
+# The Debian package of the viewer, $(PACKAGE_DIR)/userinfo-viewer_<version>_amd64.deb,
+# from a release build of its own that builds only what the package holds
+# (CPack's install step would otherwise build every test first).
+PACKAGE_DIR ?= build-package
+
+package:
+	@scripts/setup package
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build $(PACKAGE_DIR) --parallel $(JOBS) --target package_contents
+	@rm -f $(PACKAGE_DIR)/*.deb
+	@cd $(PACKAGE_DIR) && cpack >cpack.log || { cat cpack.log >&2; exit 1; }
+	@ls $(PACKAGE_DIR)/*.deb
+
+# Installs the package (as root, through sudo when not root), runs what it
+# installed, purges it and checks that nothing of it is left.
+check-package: package
+	@scripts/check-package $(PACKAGE_DIR)/*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
