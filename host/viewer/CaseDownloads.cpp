@@ -12,7 +12,8 @@
 namespace viewer {
 namespace {
 
-constexpr int kMaxNameLength = 200;
+// With "~" and 64 hexadecimal digits, the 255 bytes a file name may have.
+constexpr int kMaxNameLength = 190;
 
 const QString kManifestFolder = QStringLiteral("Manifest");
 const QString kManifestFile = QStringLiteral("Manifest.xml");

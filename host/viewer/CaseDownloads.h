@@ -30,7 +30,7 @@ CaseDownloads FindDownloads(const QString& root);
 // The output folder of the download in relativeFolder (its folder relative
 // to the root, empty for the root itself): letters A-Z and a-z, digits and
 // "-" as they are, "/" as "+", every other byte of the UTF-8 path as "_"
-// and two hexadecimal digits; "+" alone for the root. A name longer than 200
+// and two hexadecimal digits; "+" alone for the root. A name longer than 190
 // characters is cut there and followed by "~" and the SHA-256 of the whole
 // name in hexadecimal. Different paths give different names.
 QString OutputFolderName(const QString& relativeFolder);

@@ -46,8 +46,8 @@ QString StatusText(const ChildOutcome& outcome)
     switch (outcome.kind) {
     case ChildOutcome::Kind::Exited: return QString::number(outcome.code);
     case ChildOutcome::Kind::Signalled:
-        return QStringLiteral("%1 (%2)").arg(IsCrash(outcome.code) ? QStringLiteral("crashed") : QStringLiteral("killed"),
-            SignalName(outcome.code));
+        return QStringLiteral("%1 (%2)").arg(
+            IsCrash(outcome.code) ? QStringLiteral("crashed") : QStringLiteral("killed"), SignalName(outcome.code));
     case ChildOutcome::Kind::NotStarted: return QStringLiteral("not started");
     case ChildOutcome::Kind::Stopped:
     case ChildOutcome::Kind::NotRun: break;

@@ -56,7 +56,8 @@ int ChildRunner::Run(const std::vector<QStringList>& argumentLists,
         while (stopSignal == 0 && running.size() < static_cast<std::size_t>(m_jobs) && next < argumentLists.size()) {
             const std::size_t index = next++;
             try {
-                running.push_back({ index, std::make_unique<ChildProcess>(m_program, argumentLists[index], m_errPrefix) });
+                running.push_back(
+                    { index, std::make_unique<ChildProcess>(m_program, argumentLists[index], m_errPrefix) });
             } catch (const std::runtime_error& e) {
                 ChildOutcome outcome;
                 outcome.kind = ChildOutcome::Kind::NotStarted;

@@ -47,8 +47,9 @@ void ReadCaseOptions(const QCommandLineParser& parser, const QCommandLineOption&
     ViewerOptions& options = parsed.options;
     QString jobsText;
     QString formatsText;
-    if (!ReadOnce(parser, batch, options.batchRoot, parsed.error) || !ReadOnce(parser, out, options.batchOut, parsed.error)
-        || !ReadOnce(parser, jobs, jobsText, parsed.error) || !ReadOnce(parser, formats, formatsText, parsed.error))
+    if (!ReadOnce(parser, batch, options.batchRoot, parsed.error)
+        || !ReadOnce(parser, out, options.batchOut, parsed.error) || !ReadOnce(parser, jobs, jobsText, parsed.error)
+        || !ReadOnce(parser, formats, formatsText, parsed.error))
         return;
     if (!parser.isSet(batch)) {
         if (parser.isSet(out) || parser.isSet(jobs) || parser.isSet(formats))
@@ -180,7 +181,7 @@ QString UsageText()
         "DIR/NAME/profile.EXT. NAME is the download's folder relative to ROOT with\n"
         "letters A-Z and a-z, digits and \"-\" kept, \"/\" written as \"+\" and every\n"
         "other byte of its UTF-8 as \"_\" and two hexadecimal digits (\"+\" alone for\n"
-        "ROOT itself); a name over 200 characters is cut there and ends in \"~\" and\n"
+        "ROOT itself); a name over 190 characters is cut there and ends in \"~\" and\n"
         "the SHA-256 of the whole. DIR/summary.tsv holds one line per download: the\n"
         "manifest, the run's exit status (a number, \"crashed (SIGSEGV)\" or\n"
         "\"killed (SIGKILL)\" for a signal, \"not run\"), the profile's Id and\n"

@@ -59,7 +59,8 @@ public:
             if (badCase.Name() == caseName) {
                 NewDownload("case/" + folder);
                 badCase.Make(*this);
-                m_messages[folder] = boost::replace_all_copy(badCase.Messages().front(), "{download}", Download().string());
+                m_messages[folder]
+                    = boost::replace_all_copy(badCase.Messages().front(), "{download}", Download().string());
                 return;
             }
         }
@@ -120,7 +121,7 @@ TEST_F(ViewerBatchTest, ExportsEveryDownloadAndSummarisesThemInOrder)
         const fs::path direct = Out().parent_path() / "direct" / download.outputName;
         fs::create_directories(direct);
         ASSERT_EQ(RunViewer({ "--export", (direct / "profile.tsv").string(), "--export",
-                      (direct / "profile.html").string(), manifest })
+                                (direct / "profile.html").string(), manifest })
                       .exitCode,
             0);
         EXPECT_EQ(test::ReadFile(exports / "profile.tsv"), test::ReadFile(direct / "profile.tsv")) << download.folder;
@@ -144,8 +145,8 @@ TEST_F(ViewerBatchTest, TheFormatsAskedForAreWrittenAndTheSummaryNeedsNoTsv)
     EXPECT_FALSE(fs::exists(Out() / "only" / "profile.tsv"));
     EXPECT_FALSE(fs::exists(Out() / "only" / "profile.html"));
     EXPECT_EQ(test::Lines(test::ReadFile(Out() / "summary.tsv")),
-        (std::vector<std::string> { kHeader,
-            ManifestIn("only") + "\t0\t" + kId + "\t" + kName + "\t" + Sha256Of(test::SampleManifest()) }));
+        (std::vector<std::string> {
+            kHeader, ManifestIn("only") + "\t0\t" + kId + "\t" + kName + "\t" + Sha256Of(test::SampleManifest()) }));
 }
 
 TEST_F(ViewerBatchTest, CellsAreEscapedAsInTheTsvExport)
@@ -206,7 +207,8 @@ TEST_F(ViewerBatchTest, VersionNamesTheProgramAndTheModule)
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(std::regex_match(result.out,
-        std::regex("userinfo-viewer \\d+\\.\\d+\\.\\d+\\.\\d+\nUser Info module \\d+\\.\\d+\\.\\d+\\.\\d+ \\(.*/UserInfoPlugIn\\.so\\)\n")))
+        std::regex("userinfo-viewer \\d+\\.\\d+\\.\\d+\\.\\d+\nUser Info module \\d+\\.\\d+\\.\\d+\\.\\d+ "
+                   "\\(.*/UserInfoPlugIn\\.so\\)\n")))
         << result.out;
 }
 
@@ -256,8 +258,8 @@ TEST_F(ViewerBatchTest, ACrashedRunIsNamedAndTheOthersGoOn)
         EXPECT_EQ(summary[i + 1], ManifestIn(folder) + "\t0\t" + kId + "\t" + kName + "\t" + sha256);
     }
     // Its Id and name are there when the run told them before it crashed.
-    EXPECT_TRUE(std::regex_match(summary[4],
-        std::regex(slow + "\tcrashed \\(SIGSEGV\\)\t(" + kId + "\t" + kName + "|\t)\t" + sha256)))
+    EXPECT_TRUE(std::regex_match(
+        summary[4], std::regex(slow + "\tcrashed \\(SIGSEGV\\)\t(" + kId + "\t" + kName + "|\t)\t" + sha256)))
         << summary[4];
 }
 
