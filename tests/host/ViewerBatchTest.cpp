@@ -201,15 +201,26 @@ TEST_F(ViewerBatchTest, BadUsageExitsWithTwoAndWritesNothing)
     }
 }
 
-TEST_F(ViewerBatchTest, VersionNamesTheProgramAndTheModule)
+TEST_F(ViewerBatchTest, VersionNamesTheProgramAndTheModuleOrWhyThereIsNone)
 {
-    const test::ProgramResult result = RunViewer({ "--version" });
+    // A copy of the program without the module beside it.
+    const fs::path alone = m_temp.Path() / "alone" / "userinfo-viewer";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(VIEWER_PATH, alone);
+    const std::string version = R"(userinfo-viewer \d+\.\d+\.\d+\.\d+\n)";
+    const struct {
+        std::string program;
+        std::string pattern;
+    } cases[] = {
+        { VIEWER_PATH, version + R"(User Info module \d+\.\d+\.\d+\.\d+ \(.*/UserInfoPlugIn\.so\)\n)" },
+        { alone.string(), version + "User Info module: not loaded: Cannot load the module .*\n" },
+    };
+    for (const auto& c : cases) {
+        const test::ProgramResult result = test::RunProgram(c.program, { "--version" });
 
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(result.out,
-        std::regex("userinfo-viewer \\d+\\.\\d+\\.\\d+\\.\\d+\nUser Info module \\d+\\.\\d+\\.\\d+\\.\\d+ "
-                   "\\(.*/UserInfoPlugIn\\.so\\)\n")))
-        << result.out;
+        EXPECT_EQ(result.exitCode, 0) << c.program;
+        EXPECT_TRUE(std::regex_match(result.out, std::regex(c.pattern))) << result.out;
+    }
 }
 
 // A running process whose command line holds part, when there is one.
