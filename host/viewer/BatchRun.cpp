@@ -6,6 +6,7 @@
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/ProfileExporter.h"
+#include "host/viewer/ProfileFacts.h"
 #include "host/viewer/StderrProgress.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/ViewerOptions.h"
@@ -146,6 +147,10 @@ int RunBatch(const ViewerOptions& options)
         for (const QString& reason : session.NoProfileReason())
             Complain(reason);
         return ExitCode::kFailure;
+    }
+    if (options.printProfileFacts) {
+        std::fputs(ToLine(ReadProfileFacts(module)).constData(), stdout);
+        std::fflush(stdout);
     }
     // The view is made first: a screenshot size it cannot take is bad usage,
     // and then nothing is written.

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 
 namespace viewer {
-namespace {
 
-QString Sha256Of(const QString& path)
+QString Sha256OfRegularFile(const QString& path)
 {
+    // Only a regular file is read: a FIFO would keep the reader waiting.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -18,13 +20,14 @@ QString Sha256Of(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// Only a regular file is read: a FIFO would keep the reader waiting.
+namespace {
+
 EvidenceFile Describe(const QString& role, const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return { role, QString(), QString(), QString() };
-    return { role, path, info.isFile() ? Sha256Of(path) : QString(), QString() };
+    return { role, path, Sha256OfRegularFile(path), QString() };
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ struct EvidenceFile {
     QString refusal;
 };
 
+// The SHA-256 of a regular file's content, lower-case hexadecimal; empty for
+// anything else and for a file that cannot be read.
+QString Sha256OfRegularFile(const QString& path);
+
 // The files of a parsed download, in report order: the manifest, then the
 // profile document and the avatar file that the module's readout names, when
 // the module tells. Hashes each file itself; only reads.

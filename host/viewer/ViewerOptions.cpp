@@ -6,6 +6,8 @@ namespace viewer {
 namespace {
 
 constexpr int kMaxSide = 16384;
+const QStringList kBatchFormats { QStringLiteral("xlsx"), QStringLiteral("tsv"), QStringLiteral("html"),
+    QStringLiteral("pdf") };
 
 // Reads a side of the screenshot, in pixels, when the option is given.
 bool ReadSide(const QCommandLineParser& parser, const QCommandLineOption& option, int& side, QString& error)
@@ -25,6 +27,64 @@ bool ReadSide(const QCommandLineParser& parser, const QCommandLineOption& option
     return true;
 }
 
+// The value of an option that may be given once, when it is given.
+bool ReadOnce(const QCommandLineParser& parser, const QCommandLineOption& option, QString& value, QString& error)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1) {
+        error = QStringLiteral("--%1 is given more than once").arg(option.names().first());
+        return false;
+    }
+    if (!values.isEmpty())
+        value = values.first();
+    return true;
+}
+
+// The options of --batch; error when they do not make a run.
+void ReadCaseOptions(const QCommandLineParser& parser, const QCommandLineOption& batch, const QCommandLineOption& out,
+    const QCommandLineOption& jobs, const QCommandLineOption& formats, ParsedArguments& parsed)
+{
+    ViewerOptions& options = parsed.options;
+    QString jobsText;
+    QString formatsText;
+    if (!ReadOnce(parser, batch, options.batchRoot, parsed.error)
+        || !ReadOnce(parser, out, options.batchOut, parsed.error) || !ReadOnce(parser, jobs, jobsText, parsed.error)
+        || !ReadOnce(parser, formats, formatsText, parsed.error))
+        return;
+    if (!parser.isSet(batch)) {
+        if (parser.isSet(out) || parser.isSet(jobs) || parser.isSet(formats))
+            parsed.error = QStringLiteral("--out, --jobs and --export-formats go with --batch");
+        return;
+    }
+    if (options.batchRoot.isEmpty() || options.batchOut.isEmpty()) {
+        parsed.error = QStringLiteral("--batch needs a ROOT folder and --out DIR");
+        return;
+    }
+    if (!options.exports.isEmpty() || !options.screenshot.isEmpty() || !parser.positionalArguments().isEmpty()) {
+        parsed.error = QStringLiteral("--batch takes no MANIFEST, --export or --screenshot");
+        return;
+    }
+    if (parser.isSet(jobs)) {
+        bool ok = false;
+        options.jobs = jobsText.toInt(&ok);
+        if (!ok || options.jobs < 1) {
+            parsed.error = QStringLiteral("--jobs needs a whole number from 1 up, not \"%1\"").arg(jobsText);
+            return;
+        }
+    }
+    if (parser.isSet(formats)) {
+        options.batchFormats = formatsText.split(QLatin1Char(','));
+        options.batchFormats.removeDuplicates();
+        for (const QString& format : options.batchFormats) {
+            if (!kBatchFormats.contains(format)) {
+                parsed.error = QStringLiteral("--export-formats: unknown format \"%1\"; use %2")
+                                   .arg(format, kBatchFormats.join(QLatin1Char(',')));
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const QStringList& arguments)
@@ -36,7 +96,13 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption screenshot("screenshot", {}, "FILE");
     const QCommandLineOption width("width", {}, "N");
     const QCommandLineOption height("height", {}, "N");
-    parser.addOptions({ help, exportTo, screenshot, width, height });
+    const QCommandLineOption version("version");
+    const QCommandLineOption batch("batch", {}, "ROOT");
+    const QCommandLineOption out("out", {}, "DIR");
+    const QCommandLineOption jobs("jobs", {}, "N");
+    const QCommandLineOption formats("export-formats", {}, "LIST");
+    const QCommandLineOption profileFacts("profile-facts");
+    parser.addOptions({ help, exportTo, screenshot, width, height, version, batch, out, jobs, formats, profileFacts });
 
     ParsedArguments parsed;
     ViewerOptions& options = parsed.options;
@@ -46,6 +112,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     }
     if (parser.isSet(help)) {
         parsed.help = true;
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        parsed.version = true;
         return parsed;
     }
     options.exports = parser.values(exportTo);
@@ -64,7 +134,11 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         return parsed;
     }
     options.manifest = positional.value(0);
-    if (options.IsBatch() && options.manifest.isEmpty())
+    options.printProfileFacts = parser.isSet(profileFacts);
+    ReadCaseOptions(parser, batch, out, jobs, formats, parsed);
+    if (!parsed.error.isEmpty())
+        return parsed;
+    if (options.IsBatch() && !options.IsCase() && options.manifest.isEmpty())
         parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST");
     return parsed;
 }
@@ -73,10 +147,12 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N] [MANIFEST]\n"
+        "       userinfo-viewer --batch ROOT --out DIR [--jobs N] [--export-formats LIST]\n"
+        "       userinfo-viewer --version\n"
         "\n"
         "Shows the User Info category of a downloaded Google account: the account\n"
         "holder's profile, read from the download whose manifest is MANIFEST.\n"
-        "Without --export or --screenshot it opens a window.\n"
+        "Without --export, --screenshot or --batch it opens a window.\n"
         "\n"
         "Options:\n"
         "  --export FILE      write the profile to FILE; the extension names the format:\n"
@@ -86,13 +162,39 @@ QString UsageText()
         "  --screenshot FILE  save the category view as a PNG picture\n"
         "  --width N          width of the screenshot in pixels (default 1000)\n"
         "  --height N         height of the screenshot in pixels (default 800)\n"
+        "  --batch ROOT       export every download below the folder ROOT, see below\n"
+        "  --out DIR          where --batch writes; never inside ROOT\n"
+        "  --jobs N           downloads exported at once (default: one per core)\n"
+        "  --export-formats LIST\n"
+        "                     the formats --batch writes, separated by commas, of\n"
+        "                     xlsx, tsv, html and pdf (default tsv,html)\n"
+        "  --version          show the program's and the module's versions\n"
         "  -h, --help         show this text\n"
         "\n"
         "Nothing is ever written into the download's folder. Export progress goes to\n"
         "standard error.\n"
         "\n"
+        "--batch finds every Manifest/Manifest.xml below ROOT, in sorted order,\n"
+        "entering no linked folder and taking a linked manifest only when it leads\n"
+        "to a place inside ROOT, and exports each download by a run of this program\n"
+        "of its own (a crash or a hang of one leaves the others running) into\n"
+        "DIR/NAME/profile.EXT. NAME is the download's folder relative to ROOT with\n"
+        "letters A-Z and a-z, digits and \"-\" kept, \"/\" written as \"+\" and every\n"
+        "other byte of its UTF-8 as \"_\" and two hexadecimal digits (\"+\" alone for\n"
+        "ROOT itself); a name over 190 characters is cut there and ends in \"~\" and\n"
+        "the SHA-256 of the whole. DIR/summary.tsv holds one line per download: the\n"
+        "manifest, the run's exit status (a number, \"crashed (SIGSEGV)\" or\n"
+        "\"killed (SIGKILL)\" for a signal, \"not run\"), the profile's Id and\n"
+        "display name, and the manifest's SHA-256. A failed download is named on\n"
+        "standard error with the run's first message, and the others go on; a line\n"
+        "\"N of M downloads done\" follows each download. Ctrl+C (SIGINT) or SIGTERM\n"
+        "starts no more runs, stops the running ones and waits for them, and\n"
+        "writes the summary of what finished.\n"
+        "\n"
         "Exit status: 0 on success, 1 when the download holds no readable profile or\n"
-        "an output cannot be written, 2 on bad usage.\n");
+        "an output cannot be written (for --batch: when any download failed or none\n"
+        "was found), 2 on bad usage, 130 or 143 when --batch was stopped by SIGINT\n"
+        "or SIGTERM.\n");
 }
 
 }  // namespace viewer

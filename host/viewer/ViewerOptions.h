@@ -12,14 +12,26 @@ struct ViewerOptions {
     QString screenshot;
     QSize size { 1000, 800 };
     QString manifest;
+    // Internal, for the runs that --batch starts: the profile's Id and
+    // display name as one line on standard output (ProfileFacts).
+    bool printProfileFacts = false;
+    // --batch: every download below batchRoot, each exported by a run of this
+    // program of its own into a folder below batchOut.
+    QString batchRoot;
+    QString batchOut;
+    // Runs at once; 0 for one per core.
+    int jobs = 0;
+    QStringList batchFormats { QStringLiteral("tsv"), QStringLiteral("html") };
 
-    // Exports or a screenshot, and no window.
-    bool IsBatch() const { return !exports.isEmpty() || !screenshot.isEmpty(); }
+    bool IsCase() const { return !batchRoot.isEmpty(); }
+    // Exports, a screenshot or a whole case, and no window.
+    bool IsBatch() const { return !exports.isEmpty() || !screenshot.isEmpty() || IsCase(); }
 };
 
 struct ParsedArguments {
     ViewerOptions options;
     bool help = false;
+    bool version = false;
     // Why the arguments are not usable; empty when they are.
     QString error;
 };

@@ -2,11 +2,13 @@
 // User Info module, in a window or from the command line.
 
 #include "host/viewer/BatchRun.h"
+#include "host/viewer/CaseRun.h"
 #include "host/viewer/ExitCode.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UserNotifier.h"
+#include "host/viewer/VersionText.h"
 #include "host/viewer/ViewerOptions.h"
 
 #include <QApplication>
@@ -60,8 +62,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "userinfo-viewer: %s\nTry 'userinfo-viewer --help'.\n", qUtf8Printable(parsed.error));
         return viewer::ExitCode::kUsage;
     }
-    // Exports and screenshots need no screen.
-    if (parsed.options.IsBatch() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Exports, screenshots and the version need no screen.
+    if ((parsed.options.IsBatch() || parsed.version) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!HasDisplay()) {
         std::fputs(
@@ -72,5 +74,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
     QApplication::setApplicationName(QStringLiteral("userinfo-viewer"));
+    if (parsed.version) {
+        std::fputs(qUtf8Printable(viewer::VersionText()), stdout);
+        return viewer::ExitCode::kSuccess;
+    }
+    if (parsed.options.IsCase())
+        return viewer::RunCase(parsed.options);
     return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options) : RunWindow(parsed.options);
 }

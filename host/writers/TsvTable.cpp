@@ -15,9 +15,9 @@ namespace {
 const std::string kKeyColumn = "Key";
 const std::string kValueColumn = "Value";
 
-// A cell on its line: the escapes of EscapeForOneLine, then every other
-// control character (U+0000 to U+001F, U+007F) as \xHH.
-QString EscapeCell(const QString& cell)
+}  // namespace
+
+QString EscapeTsvCell(const QString& cell)
 {
     const QString line = cmn::utils::EscapeForOneLine(cell);
     QString escaped;
@@ -31,8 +31,6 @@ QString EscapeCell(const QString& cell)
     }
     return escaped;
 }
-
-}  // namespace
 
 TsvTable::TsvTable(std::shared_ptr<TsvContent> content)
     : m_content(std::move(content))
@@ -112,7 +110,7 @@ void TsvTable::FinishRow()
     m_cells.resize(std::max<std::size_t>(m_cells.size(), 2));
     QStringList fields;
     for (const QString& cell : m_cells)
-        fields.append(EscapeCell(cell));
+        fields.append(EscapeTsvCell(cell));
     m_content->text += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     m_cells.clear();
     m_inRow = false;

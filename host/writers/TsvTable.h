@@ -18,6 +18,11 @@ struct TsvContent {
     FirstFailure failure;
 };
 
+// A cell as a line of a TSV file holds it: backslash, tab, carriage return
+// and line feed as \\, \t, \r and \n, any other control character (U+0000 to
+// U+001F, U+007F) as \xHH; nothing else is changed.
+QString EscapeTsvCell(const QString& cell);
+
 // One table of a TSV file: each row becomes one line, the "Key" cell, a tab,
 // the "Value" cell. Cells of other columns follow, tab-separated, in the
 // order the table first named those columns, up to the last one the row

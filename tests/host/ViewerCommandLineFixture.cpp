@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <iomanip>
+#include <sstream>
+
 namespace fs = boost::filesystem;
 
 test::ProgramResult RunViewer(const std::vector<std::string>& arguments)
@@ -18,6 +21,19 @@ test::ProgramResult RunViewer(const std::vector<std::string>& arguments)
     return test::RunProgram(SETPRIV_PATH, dropped);
 }
 
+std::string ProfileWithEmails(int count)
+{
+    std::ostringstream emails;
+    emails << "<Emails>";
+    for (int i = 0; i < count; ++i) {
+        emails << "<Email><Type>work</Type><Value>user" << std::setw(6) << std::setfill('0') << i
+               << "@example.org</Value></Email>";
+    }
+    std::string profile = test::ReadFile(test::SampleFolder() / "UserInfo" / "UserInfo.xml");
+    profile.replace(profile.find("<Emails>"), 8, emails.str());
+    return profile;
+}
+
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -25,12 +41,18 @@ bool Contains(const std::string& text, const std::string& part)
 
 void ViewerCommandLineTest::SetUp()
 {
+    NewDownload("download");
+    fs::create_directories(Out());
+}
+
+void ViewerCommandLineTest::NewDownload(const std::string& name)
+{
+    m_download = m_temp.Path() / name;
     for (const char* folder : { "Manifest", "UserInfo", "UserInfo/Avatar" })
         fs::create_directories(Download() / folder);
     for (const char* file :
         { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
         fs::copy_file(test::SampleFolder() / file, Download() / file);
-    fs::create_directories(Out());
 }
 
 std::string ViewerCommandLineTest::Manifest() const

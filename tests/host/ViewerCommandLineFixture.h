@@ -15,6 +15,10 @@
 // allow, as an examiner's own account would.
 test::ProgramResult RunViewer(const std::vector<std::string>& arguments);
 
+// The sample's profile with count more e-mail addresses before its own,
+// "user000000@example.org" and on: a profile that takes long to export.
+std::string ProfileWithEmails(int count);
+
 bool Contains(const std::string& text, const std::string& part);
 
 // A copy of the sample download in a temporary folder, and a folder for the
@@ -30,6 +34,9 @@ public:
     void Replace(const std::string& file, const std::string& content) const;
     // Renames the download's folder.
     void MoveDownload(const std::string& name);
+    // A new copy of the sample at name, below the temporary folder, becomes
+    // the fixture's download.
+    void NewDownload(const std::string& name);
 
     test::TempDir m_temp;
 
