@@ -165,7 +165,7 @@ bench::Growth PerEntryGrowth(const std::string& benchmark)
         { benchmark + "/" + std::to_string(kShortLists), 2.0 * kShortLists } };
 }
 const bool kListsRow = bench::AddGrowthComparison({ "B2",
-    "Parse per link or e-mail address, 10,000 of each; growth from 1,000 of each beside TinyXML's load",
+    "Parse per link or e-mail address at 10,000 of each, growth from 1,000",
     PerEntryGrowth("ParseGenerated"), PerEntryGrowth("LoadGeneratedWithTinyXml"), 1.05 });
 
 }  // namespace
