@@ -3,7 +3,8 @@
 // B1: UserInfoParser::Parse of the bundled sample, avatar included, beside
 // loading the same document with TinyXML and reading the avatar's bytes.
 // B2: Parse of generated profiles with 1,000 and 10,000 links and e-mail
-// addresses each: the time per entry may grow only a little with the length.
+// addresses each: the time per entry may grow with the length only a little
+// more than TinyXML's own load of the same two documents grows.
 //
 // The parser is made once per download, before the timed loop, as the plug-in
 // makes it once when its data path is set and then parses; every iteration
@@ -109,6 +110,24 @@ void LoadSampleWithTinyXml(benchmark::State& state)
 }
 BENCHMARK(LoadSampleWithTinyXml)->Unit(benchmark::kMicrosecond);
 
+// The generated profile loaded by TinyXML alone, white space kept: how much
+// of the growth with the length is TinyXML's and the machine's.
+void LoadGeneratedWithTinyXml(benchmark::State& state)
+{
+    const fs::path& profile = DownloadWith(static_cast<std::size_t>(state.range(0))).ProfilePath();
+    TiXmlBase::SetCondenseWhiteSpace(false);
+    for (auto _ : state) {
+        TiXmlDocument document;
+        if (!document.LoadFile(profile.c_str(), TIXML_ENCODING_UTF8)) {
+            state.SkipWithError("the generated profile does not load");
+            break;
+        }
+        benchmark::DoNotOptimize(document.RootElement());
+    }
+    TiXmlBase::SetCondenseWhiteSpace(true);
+}
+BENCHMARK(LoadGeneratedWithTinyXml)->Arg(kShortLists)->Arg(kLongLists)->Unit(benchmark::kMillisecond);
+
 // Fails the benchmark unless every generated link and address was read.
 bool ReadsEveryEntry(benchmark::State& state, const UserInfo& record, std::size_t count)
 {
@@ -139,9 +158,14 @@ BENCHMARK(ParseGenerated)->Arg(kShortLists)->Arg(kLongLists)->Unit(benchmark::kM
 
 const bool kSampleRow = bench::AddComparison({ "B1", "UserInfoParser::Parse of the sample download, avatar included",
     { "ParseSample", 1 }, { "LoadSampleWithTinyXml", 1 }, 1.3 });
-const bool kListsRow
-    = bench::AddComparison({ "B2", "Parse per link or e-mail address, 10,000 of each against 1,000 of each",
-        { "ParseGenerated/" + std::to_string(kLongLists), 2.0 * kLongLists },
-        { "ParseGenerated/" + std::to_string(kShortLists), 2.0 * kShortLists }, 1.2 });
+// Each side's time per link or address with 10,000 of each, and its growth from 1,000 of each.
+bench::Growth PerEntryGrowth(const std::string& benchmark)
+{
+    return { { benchmark + "/" + std::to_string(kLongLists), 2.0 * kLongLists },
+        { benchmark + "/" + std::to_string(kShortLists), 2.0 * kShortLists } };
+}
+const bool kListsRow = bench::AddGrowthComparison({ "B2",
+    "Parse per link or e-mail address at 10,000 of each, growth from 1,000",
+    PerEntryGrowth("ParseGenerated"), PerEntryGrowth("LoadGeneratedWithTinyXml"), 1.05 });
 
 }  // namespace

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double kWallTarget = 2.0;
-constexpr double kMegabytesAllowed = 20;
+constexpr double kWallTarget = 1.5;
+constexpr double kMegabytesAllowed = 5;
 
 void Run(const bench::ProcessComparisonOptions& options)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace bench {
@@ -22,9 +23,30 @@ struct Comparison {
     double target;
 };
 
+// How a time per unit grows with the input: the longer input's time per
+// unit over the shorter one's.
+struct Growth {
+    TimedSide longer;
+    TimedSide shorter;
+};
+
+// Our growth beside the floor's over the same inputs, both measured in the
+// same run: ours may be at most `target` times the floor's. What the machine
+// does to both sides alike, such as caches that a longer input outgrows,
+// leaves the measure alone.
+struct GrowthComparison {
+    std::string id;
+    std::string what;
+    Growth figure;
+    Growth floor;
+    double target;
+};
+
 // Registers a comparison for ComparisonMain; returns true so that it can
-// initialise a namespace-scope constant.
+// initialise a namespace-scope constant. Rows come in the order registered.
 bool AddComparison(Comparison comparison);
-const std::vector<Comparison>& Comparisons();
+bool AddGrowthComparison(GrowthComparison comparison);
+using AnyComparison = std::variant<Comparison, GrowthComparison>;
+const std::vector<AnyComparison>& Comparisons();
 
 }  // namespace bench

@@ -13,14 +13,15 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace bench {
 namespace {
 
-std::vector<Comparison>& Registry()
+std::vector<AnyComparison>& Registry()
 {
-    static std::vector<Comparison> comparisons;
+    static std::vector<AnyComparison> comparisons;
     return comparisons;
 }
 
@@ -46,9 +47,25 @@ public:
         return found->second;
     }
 
+    // Seconds per unit.
+    double PerUnit(const TimedSide& side) const { return Median(side.benchmark) / side.units; }
+
 private:
     std::map<std::string, double> m_medians;
 };
+
+ResultRow RowOf(const Comparison& c, const MedianReporter& medians)
+{
+    return RatioRow(c.id, c.what, medians.PerUnit(c.figure), medians.PerUnit(c.floor), c.target);
+}
+
+ResultRow RowOf(const GrowthComparison& c, const MedianReporter& medians)
+{
+    const double figure = medians.PerUnit(c.figure.longer);
+    const double floor = medians.PerUnit(c.floor.longer);
+    return GrowthRow(c.id, c.what, figure, figure / medians.PerUnit(c.figure.shorter), floor,
+        floor / medians.PerUnit(c.floor.shorter), c.target);
+}
 
 }  // namespace
 
@@ -58,7 +75,13 @@ bool AddComparison(Comparison comparison)
     return true;
 }
 
-const std::vector<Comparison>& Comparisons()
+bool AddGrowthComparison(GrowthComparison comparison)
+{
+    Registry().push_back(std::move(comparison));
+    return true;
+}
+
+const std::vector<AnyComparison>& Comparisons()
 {
     return Registry();
 }
@@ -89,11 +112,8 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     try {
-        for (const bench::Comparison& c : bench::Comparisons()) {
-            const double figure = reporter.Median(c.figure.benchmark) / c.figure.units;
-            const double floor = reporter.Median(c.floor.benchmark) / c.floor.units;
-            bench::Report(bench::RatioRow(c.id, c.what, figure, floor, c.target), rowsFile);
-        }
+        for (const bench::AnyComparison& c : bench::Comparisons())
+            bench::Report(std::visit([&](const auto& one) { return bench::RowOf(one, reporter); }, c), rowsFile);
     } catch (const std::exception& e) {
         std::cerr << argv[0] << ": " << e.what() << '\n';
         return 1;

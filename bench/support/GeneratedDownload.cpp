@@ -142,8 +142,8 @@ std::string Avatar()
 
 GeneratedDownload::GeneratedDownload(std::size_t count)
     : m_manifest(m_folder.WriteFile("Manifest/Manifest.xml", kManifest))
+    , m_profile(m_folder.WriteFile("UserInfo/UserInfo.xml", Profile(count)))
 {
-    m_folder.WriteFile("UserInfo/UserInfo.xml", Profile(count));
     m_folder.WriteFile(std::string("UserInfo/Avatar/") + kId, Avatar());
 }
 

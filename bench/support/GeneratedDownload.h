@@ -18,10 +18,12 @@ public:
     explicit GeneratedDownload(std::size_t count);
 
     const boost::filesystem::path& ManifestPath() const { return m_manifest; }
+    const boost::filesystem::path& ProfilePath() const { return m_profile; }
 
 private:
     test::TempDir m_folder;
     boost::filesystem::path m_manifest;
+    boost::filesystem::path m_profile;
 };
 
 }  // namespace bench

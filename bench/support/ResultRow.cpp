@@ -38,6 +38,15 @@ ResultRow RatioRow(std::string id, std::string what, double figure, double floor
         Printf("<= %.1f", target), ratio <= target };
 }
 
+ResultRow GrowthRow(
+    std::string id, std::string what, double figure, double figureGrowth, double floor, double floorGrowth, double target)
+{
+    const double ratio = figureGrowth / floorGrowth;
+    return { std::move(id), std::move(what), FormatSeconds(figure) + Printf(", x%.2f", figureGrowth),
+        FormatSeconds(floor) + Printf(", x%.2f", floorGrowth), Printf("%.2f", ratio), Printf("<= %.2f", target),
+        ratio <= target };
+}
+
 ResultRow MegabytesAboveRow(std::string id, std::string what, double figure, double floor, double allowed)
 {
     const double above = figure - floor;

@@ -23,6 +23,12 @@ void Report(const ResultRow& row, const std::string& rowsFile);
 // A row for "figure / floor at most target"; both in seconds.
 ResultRow RatioRow(std::string id, std::string what, double figure, double floor, double target);
 
+// A row for "the figure's growth at most target times the floor's": each
+// side's time per unit on the longer input in seconds, and its growth from
+// the shorter input.
+ResultRow GrowthRow(
+    std::string id, std::string what, double figure, double figureGrowth, double floor, double floorGrowth, double target);
+
 // A row for "figure at most `allowed` megabytes above floor"; both in megabytes.
 ResultRow MegabytesAboveRow(std::string id, std::string what, double figure, double floor, double allowed);
 
