@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +84,23 @@ bool HasDotParts(const std::string& path)
     return wrapped.find("/./") != std::string::npos || wrapped.find("/../") != std::string::npos;
 }
 
+// Whether the system finds the path, or finds that a part of it is missing,
+// without following a link on the way: one query for the whole path instead
+// of one for each part. False when a part, above the folder too, is a link,
+// and whenever the query is refused or not known to the system.
+bool ResolvesWithoutLinks(const std::string& path)
+{
+    open_how how {};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long descriptor = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+    if (descriptor >= 0) {
+        ::close(static_cast<int>(descriptor));
+        return true;
+    }
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
 // Whether the path is written as the folder's text followed by parts
 // below it, none of them "..", and no such part is a link: then it lies
 // inside the folder wherever the folder's own links lead, and nothing needs
@@ -100,6 +119,8 @@ bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::fi
         return false;
     if (HasDotParts(text.substr(base.size() + 1)))
         return false;
+    if (ResolvesWithoutLinks(text))
+        return true;
     for (std::size_t end = text.find('/', base.size() + 1);; end = text.find('/', end + 1)) {
         const std::string walked = text.substr(0, end);
         struct stat status { };

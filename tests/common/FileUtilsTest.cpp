@@ -211,6 +211,10 @@ TEST(LiesInsideTest, LinksAreResolved)
         { download / "UserInfo" / "missing.xml", download, true },
         { inside, dir.Path() / "link-to-download", true },
         { dir.Path() / "link-to-download" / "UserInfo" / "UserInfo.xml", download / "", true },
+        // A link above the folder is the folder's own way there.
+        { dir.Path() / "link-to-download" / "UserInfo" / "UserInfo.xml", dir.Path() / "link-to-download", true },
+        { dir.Path() / "link-to-download" / "UserInfo" / "missing.xml", dir.Path() / "link-to-download", true },
+        { dir.Path() / "link-to-download" / "UserInfo" / "escape.xml", dir.Path() / "link-to-download", false },
         { download / "UserInfo" / "escape.xml", download, false },
         { download / "up" / "secret.xml", download, false },
         { download / "UserInfo" / ".." / ".." / "secret.xml", download, false },
