@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +84,45 @@ bool HasDotParts(const std::string& path)
     return wrapped.find("/./") != std::string::npos || wrapped.find("/../") != std::string::npos;
 }
 
+// What the system finds of a path when no link on the way may be followed.
+enum class Lookup {
+    kFound,    // every part, none of them a link
+    kMissing,  // a part is missing, none before it a link
+    kUnknown,  // a part is a link (above the folder asked about too), or no answer
+};
+
+// One query for the whole path instead of one for each part; an O_PATH open
+// opens nothing (no FIFO waits for a writer).
+Lookup LookUpWithoutLinks(const std::string& path)
+{
+    open_how how {};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long descriptor = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+    if (descriptor >= 0) {
+        ::close(static_cast<int>(descriptor));
+        return Lookup::kFound;
+    }
+    return errno == ENOENT || errno == ENOTDIR ? Lookup::kMissing : Lookup::kUnknown;
+}
+
+// The folder's text without separators at its end ("/" stays).
+std::string FolderText(const boost::filesystem::path& folder)
+{
+    std::string base = folder.native();
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
+// Whether the text is the folder's text followed by parts below it, none of
+// them "." or "..".
+bool IsWrittenBelow(const std::string& text, const std::string& base)
+{
+    return !base.empty() && text.size() > base.size() && text.compare(0, base.size(), base) == 0
+        && text[base.size()] == '/' && !HasDotParts(text.substr(base.size() + 1));
+}
+
 // Whether the path is written as the folder's text followed by parts
 // below it, none of them "..", and no such part is a link: then it lies
 // inside the folder wherever the folder's own links lead, and nothing needs
@@ -90,16 +131,13 @@ bool HasDotParts(const std::string& path)
 bool LiesInsideWithoutLinks(const boost::filesystem::path& path, const boost::filesystem::path& folder)
 {
     const std::string& text = path.native();
-    std::string base = folder.native();
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
+    const std::string base = FolderText(folder);
     if (text == base)
         return true;
-    if (base.empty() || text.size() <= base.size() || text.compare(0, base.size(), base) != 0
-        || text[base.size()] != '/')
+    if (!IsWrittenBelow(text, base))
         return false;
-    if (HasDotParts(text.substr(base.size() + 1)))
-        return false;
+    if (LookUpWithoutLinks(text) != Lookup::kUnknown)
+        return true;
     for (std::size_t end = text.find('/', base.size() + 1);; end = text.find('/', end + 1)) {
         const std::string walked = text.substr(0, end);
         struct stat status { };
@@ -241,6 +279,18 @@ boost::filesystem::path FindIgnoringCase(const boost::filesystem::path& folder, 
         found = matches.empty() ? asWritten : matches.front();
     }
     return found;
+}
+
+FoundPath FindIgnoringCaseInside(const boost::filesystem::path& folder, const boost::filesystem::path& relative,
+    const boost::filesystem::path& confinement)
+{
+    // A path that exists as written, with no link on it, is what both would
+    // tell: the one query saves theirs.
+    const boost::filesystem::path whole = folder / relative;
+    if (IsWrittenBelow(whole.native(), FolderText(confinement)) && LookUpWithoutLinks(whole.native()) == Lookup::kFound)
+        return { whole, true };
+    const boost::filesystem::path found = FindIgnoringCase(folder, relative);
+    return { found, LiesInside(found, confinement) };
 }
 
 boost::filesystem::path FollowLinks(const boost::filesystem::path& path)

@@ -38,6 +38,19 @@ bool GetFileModificationTime(const boost::filesystem::path& path, boost::posix_t
 boost::filesystem::path FindIgnoringCase(
     const boost::filesystem::path& folder, const boost::filesystem::path& relative);
 
+// What FindIgnoringCaseInside finds, and whether it lies inside the
+// confinement.
+struct FoundPath {
+    boost::filesystem::path path;
+    bool inside = false;
+};
+
+// FindIgnoringCase(folder, relative), and LiesInside(found, confinement): a
+// path that exists as written below the confinement, with no link on it, is
+// known for both from one query.
+FoundPath FindIgnoringCaseInside(const boost::filesystem::path& folder, const boost::filesystem::path& relative,
+    const boost::filesystem::path& confinement);
+
 // The absolute path that path names once every link on the way is followed,
 // one part at a time, whether or not the links or their targets exist. A
 // chain longer than the system would follow is left as it is from there.

@@ -28,6 +28,36 @@ const char* ModeText(int modeIndex)
     return kModes[modeIndex];
 }
 
+// The flags OpenRegularFile opens with; without O_NONBLOCK once the file is
+// known to be a regular one.
+constexpr int kRegularFileFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+template <typename Bytes> bool AppendFromDescriptor(int descriptor, Bytes& bytes)
+{
+    char buffer[64 * 1024];
+    bool sized = false;
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        const auto read = static_cast<std::size_t>(count);
+        // A file longer than one read gets room for all of it at once, so
+        // that its bytes are not copied again each time they outgrow it.
+        if (read == sizeof buffer && !sized) {
+            sized = true;
+            struct stat status { };
+            if (::fstat(descriptor, &status) == 0 && status.st_size > 0)
+                bytes.reserve(bytes.size() + static_cast<std::size_t>(status.st_size));
+        }
+        bytes.insert(bytes.end(), buffer, buffer + read);
+        if (read < sizeof buffer)
+            return true;
+    }
+}
+
 [[noreturn]] void ThrowOpenFailure(const boost::filesystem::path& path, int runtimeError)
 {
     const std::uint32_t systemError = platform::ErrorFromErrno(runtimeError);
@@ -76,7 +106,7 @@ void FileWrapper::OpenRegularFile(const boost::filesystem::path& path)
 {
     Close();
     // Without O_NONBLOCK the open itself would wait for a FIFO's writer.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), kRegularFileFlags);
     if (descriptor < 0)
         ThrowOpenFailure(path, errno);
     struct stat status { };
@@ -89,13 +119,24 @@ void FileWrapper::OpenRegularFile(const boost::filesystem::path& path)
             platform::ErrorFromErrno(EINVAL));
     }
     // Reads of a regular file never wait; the flag is cleared all the same.
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    // The other flags are the ones it was opened with: no query is needed.
+    ::fcntl(descriptor, F_SETFL, kRegularFileFlags & ~O_NONBLOCK);
     m_file = ::fdopen(descriptor, "rb");
     if (!m_file) {
         const int runtimeError = errno;
         ::close(descriptor);
         ThrowOpenFailure(path, runtimeError);
     }
+}
+
+bool FileWrapper::AppendRest(std::string& bytes) const
+{
+    return AppendFromDescriptor(::fileno(m_file), bytes);
+}
+
+bool FileWrapper::AppendRest(std::vector<char>& bytes) const
+{
+    return AppendFromDescriptor(::fileno(m_file), bytes);
 }
 
 void FileWrapper::Close()

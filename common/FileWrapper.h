@@ -3,6 +3,8 @@
 #include <boost/filesystem/path.hpp>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace cmn {
 
@@ -40,6 +42,13 @@ public:
     // cmn::SystemErrorException without waiting for a writer; so is a failed
     // open, as InitFile raises it.
     void OpenRegularFile(const boost::filesystem::path& path);
+
+    // Appends the rest of an opened file that the stream has not read from to
+    // the bytes, with the descriptor's own reads (no stream buffer, no size
+    // query): a read shorter than asked is the end. False, with errno saying
+    // why, when a read fails.
+    bool AppendRest(std::string& bytes) const;
+    bool AppendRest(std::vector<char>& bytes) const;
 
     std::FILE* GetHandle() const { return m_file; }
     void Close();

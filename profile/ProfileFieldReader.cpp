@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -45,9 +44,12 @@ ProfileFieldReader::ProfileFieldReader(ParseWarningSink sink)
 
 const TiXmlElement* ProfileFieldReader::Find(const TiXmlElement& container, const char* name) const
 {
-    for (const TiXmlElement* child = container.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (std::strcmp(child->Value(), name) == 0)
-            return child;
+    // TinyXML's element walk makes a call and a virtual cast for every node;
+    // the names are compared by length first.
+    const std::string_view wanted(name);
+    for (const TiXmlNode* child = container.FirstChild(); child; child = child->NextSibling()) {
+        if (child->Type() == TiXmlNode::TINYXML_ELEMENT && child->ValueStr() == wanted)
+            return static_cast<const TiXmlElement*>(child);
     }
     const TiXmlElement* wrapped = cmn::xml::FindChildElementWithin(&container, name, IsUnknownElement);
     if (wrapped) {

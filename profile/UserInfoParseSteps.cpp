@@ -210,17 +210,17 @@ boost::filesystem::path AvatarPath(
         = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(whiteSpace) - first + 1);
     if (!IsPlainFileName(name))
         return {};
-    const boost::filesystem::path found
-        = cmn::utils::FindIgnoringCase(profilePath.parent_path(), boost::filesystem::path("Avatar") / name);
-    if (!cmn::utils::LiesInside(found, downloadFolder)) {
+    const cmn::utils::FoundPath found = cmn::utils::FindIgnoringCaseInside(
+        profilePath.parent_path(), boost::filesystem::path("Avatar") / name, downloadFolder);
+    if (!found.inside) {
         const std::string message
             = QCoreApplication::translate("cmn", "Avatar file %1 leads out of the download folder")
-                  .arg(QString::fromStdString(found.string()))
+                  .arg(QString::fromStdString(found.path.string()))
                   .toStdString();
         throw orb::cmn::FileSystemException(
-            { "google::userinfo::details::AvatarPath", __LINE__ }, message, found.wstring(), message);
+            { "google::userinfo::details::AvatarPath", __LINE__ }, message, found.path.wstring(), message);
     }
-    return found;
+    return found.path;
 }
 
 core::ReadoutFile ReadAvatar(

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace cmn::xml {
 namespace {
@@ -107,23 +106,20 @@ std::string GetElementText(const TiXmlElement* element)
 
 void ReadFileBytes(const boost::filesystem::path& path, std::vector<char>& bytes)
 {
-    boost::system::error_code error;
-    const auto type = boost::filesystem::status(path, error).type();
-    if (type == boost::filesystem::status_error || type == boost::filesystem::file_not_found)
-        return;
-
     FileWrapper file;
-    file.OpenRegularFile(path);
-    std::vector<char> content;
-    char buffer[64 * 1024];
-    std::size_t count = 0;
-    // A short read means the end (or an error): no further read is asked for.
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.GetHandle())) > 0) {
-        content.insert(content.end(), buffer, buffer + count);
-        if (count < sizeof buffer)
-            break;
+    try {
+        file.OpenRegularFile(path);
+    } catch (const std::exception&) {
+        // Whether anything is there is asked only when the open fails: a
+        // file that opens is there.
+        boost::system::error_code error;
+        const auto type = boost::filesystem::status(path, error).type();
+        if (type == boost::filesystem::status_error || type == boost::filesystem::file_not_found)
+            return;
+        throw;
     }
-    if (std::ferror(file.GetHandle())) {
+    std::vector<char> content;
+    if (!file.AppendRest(content)) {
         const int runtimeError = errno;
         throw SystemErrorException({ "cmn::xml::ReadFileBytes", __LINE__ }, kErrorKindUnableToReadFile,
             QCoreApplication::translate("cmn", "Can't read file %1")

@@ -7,9 +7,6 @@
 #include "common/xml/XmlException.h"
 #include "common/xml/XmlScan.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -40,25 +37,6 @@ public:
 private:
     std::lock_guard<std::mutex> m_lock;
 };
-
-std::string ReadAll(std::FILE* file)
-{
-    std::string content;
-    // Room for the whole file from the start, so that a long document is not
-    // copied again each time the text outgrows its room.
-    struct stat status { };
-    if (fstat(fileno(file), &status) == 0 && status.st_size > 0)
-        content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[64 * 1024];
-    std::size_t count = 0;
-    // A short read means the end (or an error): no further read is asked for.
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        content.append(buffer, count);
-        if (count < sizeof buffer)
-            break;
-    }
-    return content;
-}
 
 // Turns "\r\n" and a lone "\r" into "\n", as TinyXML's file reader does
 // before it parses.
@@ -115,11 +93,10 @@ std::string LoadFromFile(
         return XmlException({ "cmn::xml::LoadFromFile", 236 }, kErrorKindUnableToReadFile,
             GetErrorMessage(kErrorKindUnableToReadFile), "Can't load file " + path.string() + reason);
     };
-    std::string text = ReadAll(file.GetHandle());
-    // A file that failed to read, a folder for one, is refused as TinyXML's
-    // own file reader refuses it; that reader is not asked, since it takes
-    // the size a folder reports for the length of its text.
-    if (std::ferror(file.GetHandle()))
+    std::string text;
+    // A file that failed to read is refused as TinyXML's own file reader
+    // refuses it.
+    if (!file.AppendRest(text))
         throw unreadable("");
     const WhiteSpaceSwitch whiteSpaceSwitch(whiteSpace);
     std::string warning;

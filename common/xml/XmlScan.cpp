@@ -166,16 +166,19 @@ std::string XmlScan::RefusalReason(int maxDepth) const
     std::size_t i = SkipSpace(0);
     while (At(i) == '<') {
         std::size_t next = kFails;
-        if (StartsWith(i, "<?xml", true)) {
+        // The byte after '<' tells which prefixes can match: most tags are
+        // told apart without comparing one.
+        const char second = At(i + 1);
+        if (second == '?' && StartsWith(i, "<?xml", true)) {
             next = SkipDeclaration(i + 5);
-        } else if (StartsWith(i, "<!--")) {
+        } else if (second == '!' && StartsWith(i, "<!--")) {
             next = SkipPast(i + 4, "-->");
-        } else if (StartsWith(i, "<![CDATA[")) {
+        } else if (second == '!' && StartsWith(i, "<![CDATA[")) {
             next = SkipPast(i + 9, "]]>");
-        } else if (At(i + 1) == '/' && depth > 0) {
+        } else if (second == '/' && depth > 0) {
             --depth;
             next = SkipPast(i + 2, ">");
-        } else if (IsNameStart(At(i + 1))) {
+        } else if (IsNameStart(second)) {
             // TinyXML makes the element before it reads the rest of its tag.
             if (depth + 1 > maxDepth)
                 return "elements nested deeper than " + std::to_string(maxDepth) + " levels";

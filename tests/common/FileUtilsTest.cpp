@@ -188,6 +188,37 @@ TEST_F(CaseFolder, FindIgnoringCaseRefusesSeveralMatchesNamingThem)
     }
 }
 
+TEST_F(CaseFolder, FindIgnoringCaseInsideFindsAndConfinesAsBothDo)
+{
+    fs::create_symlink(Root() / "Twins" / "readme.txt", Root() / "UserInfo" / "Avatar" / "twin");
+    fs::create_directory_symlink(Root() / "UserInfo", Root() / "linked-info");
+    const fs::path info = Root() / "UserInfo";
+    const struct {
+        fs::path folder;
+        const char* relative;
+        fs::path confinement;
+        fs::path found;
+        bool inside;
+    } cases[] = {
+        { Root(), "UserInfo/Avatar/A1b", Root(), info / "Avatar" / "A1b", true },
+        { Root(), "userinfo/avatar/a1B", Root(), info / "Avatar" / "A1b", true },
+        { Root(), "UserInfo/Missing.xml", Root(), info / "Missing.xml", true },
+        { Root(), "UserInfo/Avatar/A1b", info, info / "Avatar" / "A1b", true },
+        { Root(), "Twins/readme.txt", info, Root() / "Twins" / "readme.txt", false },
+        { info, "Avatar/../../Twins/readme.txt", info, info / "Avatar/../../Twins/readme.txt", false },
+        { info, "Avatar/twin", Root(), info / "Avatar" / "twin", true },
+        { info, "Avatar/twin", info, info / "Avatar" / "twin", false },
+        { Root() / "linked-info", "avatar/a1b", Root() / "linked-info", Root() / "linked-info" / "Avatar" / "A1b",
+            true },
+    };
+    for (const auto& c : cases) {
+        const FoundPath found = FindIgnoringCaseInside(c.folder, c.relative, c.confinement);
+        EXPECT_EQ(found.path, c.found) << c.folder << " " << c.relative;
+        EXPECT_EQ(found.inside, c.inside) << c.folder << " " << c.relative << " in " << c.confinement;
+    }
+    EXPECT_THROW(FindIgnoringCaseInside(Root(), "twins/ReadMe.txt", Root()), orb::cmn::FileSystemException);
+}
+
 TEST(LiesInsideTest, LinksAreResolved)
 {
     test::TempDir dir;
@@ -211,6 +242,10 @@ TEST(LiesInsideTest, LinksAreResolved)
         { download / "UserInfo" / "missing.xml", download, true },
         { inside, dir.Path() / "link-to-download", true },
         { dir.Path() / "link-to-download" / "UserInfo" / "UserInfo.xml", download / "", true },
+        // A link above the folder is the folder's own way there.
+        { dir.Path() / "link-to-download" / "UserInfo" / "UserInfo.xml", dir.Path() / "link-to-download", true },
+        { dir.Path() / "link-to-download" / "UserInfo" / "missing.xml", dir.Path() / "link-to-download", true },
+        { dir.Path() / "link-to-download" / "UserInfo" / "escape.xml", dir.Path() / "link-to-download", false },
         { download / "UserInfo" / "escape.xml", download, false },
         { download / "up" / "secret.xml", download, false },
         { download / "UserInfo" / ".." / ".." / "secret.xml", download, false },

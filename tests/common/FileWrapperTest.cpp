@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +141,53 @@ TEST(FileWrapperTest, OpenRegularFileRefusesAnythingElseWithoutWaiting)
     char buffer[4] = {};
     EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, file.GetHandle()), 3u);
     EXPECT_STREQ(buffer, "abc");
+}
+
+// The descriptor is opened without waiting, then reads as any file does.
+TEST(FileWrapperTest, OpenRegularFileLeavesTheDescriptorBlocking)
+{
+    test::TempDir dir;
+    FileWrapper file;
+    file.OpenRegularFile(dir.WriteFile("plain", "abc"));
+    const int flags = ::fcntl(::fileno(file.GetHandle()), F_GETFL);
+    EXPECT_EQ(flags & O_NONBLOCK, 0);
+    EXPECT_EQ(flags & O_ACCMODE, O_RDONLY);
+}
+
+TEST(FileWrapperTest, AppendRestAppendsTheWholeFile)
+{
+    test::TempDir dir;
+    // Empty, shorter than one read, exactly one read, and several reads.
+    for (const std::size_t size : { 0u, 3u, 65536u, 65537u, 150000u }) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>(i * 7 % 251);
+        const auto path = dir.WriteFile("file-" + std::to_string(size), content);
+
+        FileWrapper text;
+        text.OpenRegularFile(path);
+        std::string textBytes = "old";
+        ASSERT_TRUE(text.AppendRest(textBytes)) << size;
+        EXPECT_TRUE(textBytes == "old" + content) << size << " bytes: " << textBytes.size() << " read";
+
+        FileWrapper binary;
+        binary.OpenRegularFile(path);
+        std::vector<char> binaryBytes { 'o', 'l', 'd' };
+        ASSERT_TRUE(binary.AppendRest(binaryBytes)) << size;
+        EXPECT_TRUE(std::string(binaryBytes.begin(), binaryBytes.end()) == "old" + content)
+            << size << " bytes: " << binaryBytes.size() << " read";
+    }
+}
+
+TEST(FileWrapperTest, AppendRestTellsAFailedRead)
+{
+    test::TempDir dir;
+    FileWrapper folder(dir.Path(), FileWrapper::kModeReadBinary, true);
+    std::string bytes = "old";
+    errno = 0;
+    EXPECT_FALSE(folder.AppendRest(bytes));
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(bytes, "old");
 }
 
 TEST(FileWrapperTest, OpenRegularFileRaisesOpenFailuresAsInitFileDoes)

@@ -46,9 +46,23 @@ TEST(SocialLinkTest, Addresses)
         { "https://google.com/someone", false },
         { "https://example.com/someone", false },
         { "", false },
+        // The network's address may come anywhere after the scheme.
+        { "https://example.com/facebook.com/x", true },
+        { "https://example.com/vk.com/", false },
+        { "https://vk.com//", true },
+        { "http:/facebook.com/someone", false },
+        { "https//facebook.com/someone", false },
+        // Every white space of the C locale, and only those, ends a link.
+        { "https://vk.com/a\tb", false },
+        { "https://vk.com/a\vb", false },
+        { "https://vk.com/a\fb", false },
+        { "https://vk.com/a\rb", false },
+        { "https://vk.com/\xC2\xA0", true },
+        { "https://vk.com/\xE2\x80\xA8", true },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsSocialLink(c.link), c.social) << '"' << c.link << '"';
+    EXPECT_TRUE(IsSocialLink(std::string("https://vk.com/a\0b", 18)));
 }
 
 }  // namespace

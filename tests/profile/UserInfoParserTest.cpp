@@ -366,6 +366,11 @@ TEST_F(UserInfoParserTest, FieldsAreReadFromTheirPlace)
     record = Parse("<Extra><DisplayName>Injected</DisplayName></Extra><DisplayName>Ann</DisplayName>");
     EXPECT_EQ(record.displayName, "Ann");
 
+    // A comment or a text that holds a field's name is no field.
+    record = Parse("<!--DisplayName--><DisplayName>Ann</DisplayName><Name>GivenName<GivenName>Bo</GivenName></Name>");
+    EXPECT_EQ(record.displayName, "Ann");
+    EXPECT_EQ(record.name.givenName, "Bo");
+
     record = Parse("<Urls><U><Type>other</Type><Label>Blog</Label><Value>https://example.org/b</Value></U></Urls>"
                    "<Emails><E><Type>home</Type><Value>a@example.org</Value></E></Emails>"
                    "<AgeRange><Min>21</Min></AgeRange><PlacesLived><P><Value>Bled</Value></P></PlacesLived>");
