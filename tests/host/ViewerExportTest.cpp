@@ -4,7 +4,6 @@
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/SampleDownload.h"
 #include "tests/support/TextLines.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -14,8 +13,6 @@
 #include <csignal>
 #include <algorithm>
 #include <chrono>
-#include <iomanip>
-#include <sstream>
 #include <thread>
 
 namespace fs = boost::filesystem;
@@ -23,21 +20,6 @@ namespace fs = boost::filesystem;
 namespace {
 
 class ViewerExportTest : public ViewerCommandLineTest { };
-
-// The sample's profile with count more e-mail addresses before its own,
-// "user000000@example.org" and on.
-std::string ProfileWithEmails(int count)
-{
-    std::ostringstream emails;
-    emails << "<Emails>";
-    for (int i = 0; i < count; ++i) {
-        emails << "<Email><Type>work</Type><Value>user" << std::setw(6) << std::setfill('0') << i
-               << "@example.org</Value></Email>";
-    }
-    std::string profile = test::ReadFile(test::SampleFolder() / "UserInfo" / "UserInfo.xml");
-    profile.replace(profile.find("<Emails>"), 8, emails.str());
-    return profile;
-}
 
 // Waits until the process holds a file open below folder; false when it
 // ended (or became a zombie) first.
