@@ -24,9 +24,14 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-# A window where there is a display; otherwise the exports and a screenshot
-# of the view, written offscreen into $(OUT)/.
-run: build
+# Builds only what it runs: the viewer, which brings the module it loads and
+# the journal plug-in beside it; the tests and benchmarks are left to
+# `make build` and `make test`. Then a window where there is a display;
+# otherwise the exports and a screenshot of the view, written offscreen into
+# $(OUT)/, and their paths: the only lines on standard output, as the
+# build's progress goes to standard error.
+run: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target userinfo-viewer >&2
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD_DIR)/userinfo-viewer $(SAMPLE); \
 	else \

@@ -95,7 +95,9 @@ void WaitUntilBuilt(const QWidget& view)
 // Throws WriteError when the picture cannot be written.
 void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 {
-    view.resize(size);
+    // Fixed, so that rows or a progress bar that the page adds once shown
+    // leave the window's size and its size limits as they are.
+    view.setFixedSize(size);
     view.show();
     WaitUntilBuilt(view);
     // Let the resizes run through the layouts and the labels.

@@ -12,11 +12,15 @@
 #include "host/viewer/ViewerOptions.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <openssl/crypto.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,20 @@ bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt looks into the session's runtime folder (XDG_RUNTIME_DIR) as the
+// application starts. Where the session has none, as in a container, Qt
+// would make a shared one in the temporary folder, leave it there and warn;
+// this run gets a private one instead, removed when the program ends.
+std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/userinfo-viewer-runtime-XXXXXX"));
+    if (folder->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 int RunWindow(const viewer::ViewerOptions& options)
@@ -80,6 +98,7 @@ int main(int argc, char* argv[])
     // anything starts libcrypto.
     OPENSSL_init_crypto(
         OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS, nullptr);
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
     QApplication::setApplicationName(QStringLiteral("userinfo-viewer"));

@@ -3,6 +3,7 @@
 // download left as it was.
 
 #include "tests/host/ViewerCommandLineFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TextLines.h"
 
 #include <QCryptographicHash>
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
+#include <utility>
 
 namespace fs = boost::filesystem;
 
@@ -209,6 +212,59 @@ TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
 
     const QImage shot(QString::fromStdString(OutFile("view.png")));
     EXPECT_EQ(shot.size(), QSize(640, 480));
+}
+
+// What `make run` does where there is no display, in a session without a
+// runtime folder (as in a container): the run prints nothing on standard
+// output, and on standard error only each export's progress, lines of
+// "<file>: <done>/<total>" that end at the total. The temporary folder is
+// left as it was. The long profile's page is built after it is shown, and
+// shows its progress bar meanwhile.
+TEST_F(ViewerCommandLineTest, AnOffscreenRunPrintsOnlyTheExportsProgress)
+{
+    struct Case {
+        const char* name;
+        int addedEmails;
+    };
+    const Case cases[] = { { "the sample", 0 }, { "a long profile", 3000 } };
+    const std::vector<std::string> exports
+        = { OutFile("profile.xlsx"), OutFile("profile.tsv"), OutFile("profile.html"), OutFile("profile.pdf") };
+    const fs::path temporary = m_temp.Path() / "tmp";
+    fs::create_directory(temporary);
+    test::ScopedEnvironment environment;
+    environment.Set("TMPDIR", temporary.string());
+    environment.Unset("XDG_RUNTIME_DIR");
+    const std::regex progressLine("(.+): (\\d+)/(\\d+)");
+
+    for (const Case& c : cases) {
+        if (c.addedEmails > 0)
+            Replace("UserInfo/UserInfo.xml", ProfileWithEmails(c.addedEmails));
+        std::vector<std::string> arguments;
+        for (const std::string& target : exports)
+            arguments.insert(arguments.end(), { "--export", target });
+        arguments.insert(arguments.end(), { "--screenshot", OutFile("view.png"), Manifest() });
+
+        const test::ProgramResult result = RunViewer(arguments);
+
+        ASSERT_EQ(result.exitCode, 0) << c.name << "\n" << result.err;
+        EXPECT_EQ(result.out, "") << c.name;
+        std::map<std::string, std::pair<long long, long long>> last;
+        for (const std::string& line : test::Lines(result.err)) {
+            std::smatch match;
+            ASSERT_TRUE(std::regex_match(line, match, progressLine)) << c.name << ": " << line;
+            ASSERT_NE(std::find(exports.begin(), exports.end(), match[1].str()), exports.end())
+                << c.name << ": " << line;
+            const long long done = std::stoll(match[2].str());
+            const long long total = std::stoll(match[3].str());
+            EXPECT_LE(done, total) << c.name << ": " << line;
+            last[match[1].str()] = { done, total };
+        }
+        for (const std::string& target : exports) {
+            ASSERT_EQ(last.count(target), 1u) << c.name << ": no progress for " << target;
+            EXPECT_EQ(last[target].first, last[target].second) << c.name << ": " << target;
+        }
+        EXPECT_EQ(test::ListTree(temporary), std::vector<std::string>()) << c.name;
+    }
 }
 
 // A download broken in one way, and the line of standard error that names the problem.

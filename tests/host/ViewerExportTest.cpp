@@ -4,7 +4,6 @@
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/SampleDownload.h"
 #include "tests/support/TextLines.h"
 
 #include <boost/filesystem/operations.hpp>
