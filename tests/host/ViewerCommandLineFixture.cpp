@@ -42,19 +42,6 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-std::string ProfileWithEmails(int count)
-{
-    std::ostringstream emails;
-    emails << "<Emails>";
-    for (int i = 0; i < count; ++i) {
-        emails << "<Email><Type>work</Type><Value>user" << std::setw(6) << std::setfill('0') << i
-               << "@example.org</Value></Email>";
-    }
-    std::string profile = test::ReadFile(test::SampleFolder() / "UserInfo" / "UserInfo.xml");
-    profile.replace(profile.find("<Emails>"), 8, emails.str());
-    return profile;
-}
-
 void ViewerCommandLineTest::SetUp()
 {
     NewDownload("download");

@@ -21,10 +21,6 @@ std::string ProfileWithEmails(int count);
 
 bool Contains(const std::string& text, const std::string& part);
 
-// The sample's profile with count more e-mail addresses before its own,
-// "user000000@example.org" and on.
-std::string ProfileWithEmails(int count);
-
 // A copy of the sample download in a temporary folder, and a folder for the
 // viewer's output beside it.
 class ViewerCommandLineTest : public ::testing::Test {
