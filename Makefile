@@ -69,7 +69,7 @@ TSAN_DIR ?= build-tsan
 SANITIZERS = $(CURDIR)/tests/sanitizers
 ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp
+	LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp:print_suppressions=0
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZERS)/tsan.supp
 THREADED_SUITES = logging_tests profile_tests common_tests framework_tests module_tests journal_tests \
 	plugin_object_tests plugin_log_stress_tests viewer_command_line_tests
