@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <vector>
+
 namespace core {
 
 // How the last parse of a download ended.
@@ -36,6 +38,16 @@ struct ReadoutFile {
     QString refusal;
 };
 
+// One category entry of the manifest, its texts exactly as written; a text
+// the entry does not give is empty.
+struct ManifestEntry {
+    // The entry's element name, such as "UserInfo".
+    QString key;
+    QString version;
+    QString relativePath;
+    QString categorySize;
+};
+
 // What the last parse read: its outcome, the profile's Id, and the files it
 // took or refused. The host vouches for the files' bytes itself.
 struct ParseReadout {
@@ -45,6 +57,9 @@ struct ParseReadout {
     // Empty without a profile.
     QString profileId;
     ReadoutFile manifest;
+    // Every category entry of the manifest, in its order; empty when the
+    // manifest could not be read.
+    std::vector<ManifestEntry> manifestEntries;
     // The profile document the manifest names.
     ReadoutFile profile;
     // The avatar file of the profile's Id.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/ledger/Ledger.h"
+
+#include <atomic>
+#include <functional>
+
+namespace ledger {
+
+// Takes the ledger of a download folder: walks it without following links,
+// reads every regular file once (O_NOATIME where the caller owns the file)
+// and updates every digest from the same buffer, on several threads. Never
+// opens anything that is not a regular file, never writes.
+class LedgerBuilder {
+public:
+    // Bytes read so far and bytes to read in all; called from worker threads.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    // threads: files read at once; 0 for one per core.
+    explicit LedgerBuilder(DigestKinds kinds, int threads = 0);
+
+    void SetProgress(Progress progress);
+    // From any thread: the ledger under way stops soon and is marked incomplete.
+    void Cancel();
+
+    Ledger Take(const QString& folder);
+
+private:
+    DigestKinds m_kinds;
+    int m_threads;
+    Progress m_progress;
+    std::atomic_bool m_cancelled { false };
+};
+
+}  // namespace ledger
