@@ -153,6 +153,17 @@ void ReadCategoryName(const TiXmlElement& entry, const std::string& key, Categor
     info.name = cmn::xml::GetElementText(name);
 }
 
+// The categories of a loaded manifest; null when it has none.
+const TiXmlElement* FindCategories(const TiXmlDocument& document)
+{
+    return cmn::xml::FindChildElement(cmn::xml::FindElement(document, "Backup"), "CategoriesData");
+}
+
+QString ChildText(const TiXmlElement& entry, const char* name)
+{
+    return QString::fromStdString(cmn::xml::GetElementText(cmn::xml::FindChildElement(&entry, name)));
+}
+
 }  // namespace
 
 void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)
@@ -164,8 +175,7 @@ void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath
     info.version = -1;
     const std::string key = utils::CategoryToString(category);
 
-    const TiXmlElement* categories
-        = cmn::xml::FindChildElement(cmn::xml::FindElement(document, "Backup"), "CategoriesData");
+    const TiXmlElement* categories = FindCategories(document);
     if (!categories) {
         Fail({ "google::ManifestReader::GetCategoryInfo", 172 }, key,
             QCoreApplication::translate("cmn", "Manifest file is corrupted or there is no data present in backup."));
@@ -179,6 +189,27 @@ void ManifestReader::GetCategoryInfo(const boost::filesystem::path& manifestPath
     ReadCategorySize(*entry, key, info);
     ReadCategoryPath(*entry, manifestPath, key, info);
     ReadCategoryName(*entry, key, info);
+}
+
+std::vector<core::ManifestEntry> ListManifestEntries(const boost::filesystem::path& manifestPath)
+{
+    std::vector<core::ManifestEntry> entries;
+    try {
+        cmn::utils::CheckFileExists(manifestPath, true);
+        TiXmlDocument document;
+        LoadDocument(manifestPath, document);
+        const TiXmlElement* categories = FindCategories(document);
+        for (const TiXmlElement* entry = categories ? categories->FirstChildElement() : nullptr; entry;
+             entry = entry->NextSiblingElement()) {
+            entries.push_back({ QString::fromStdString(entry->ValueStr()), ChildText(*entry, "Version"),
+                ChildText(*entry, "RelativePath"), ChildText(*entry, "CategorySize") });
+        }
+    } catch (const std::exception& e) {
+        const auto* failure = dynamic_cast<const cmn::BaseException*>(&e);
+        LOG_AT(plog::error, "google::ListManifestEntries", __LINE__)
+            << (failure ? failure->GetFullMessage() : std::string(e.what()));
+    }
+    return entries;
 }
 
 std::string GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info)

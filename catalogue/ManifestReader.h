@@ -2,10 +2,12 @@
 
 #include "catalogue/Category.h"
 #include "catalogue/CategoryInfo.h"
+#include "contract/IParseReadout.h"
 
 #include <boost/filesystem/path.hpp>
 
 #include <string>
+#include <vector>
 
 namespace google {
 
@@ -22,6 +24,11 @@ public:
 // the path names an existing file inside the download, or the version is -1.
 // Returns the failure's full text; empty when there was none.
 std::string GetCategoryInfo(const boost::filesystem::path& manifestPath, Category category, CategoryInfo& info);
+
+// Every category entry of the manifest, in its order, with its texts as the
+// reader takes them (white space condensed); empty, with the failure logged,
+// when the manifest cannot be loaded or lists no categories.
+std::vector<core::ManifestEntry> ListManifestEntries(const boost::filesystem::path& manifestPath);
 
 namespace utils {
 

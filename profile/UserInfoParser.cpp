@@ -76,8 +76,10 @@ std::unique_ptr<UserInfoParser> UserInfoParser::CreateUserInfoParser(const boost
         auto parser = std::make_unique<UserInfoParser>(info.path);
         parser->m_readout.outcome = ManifestOutcome(manifestPath, failure);
         parser->m_readout.failure = QString::fromStdString(failure);
-        if (parser->m_readout.outcome == core::ParseOutcome::kNoUserInfoEntry)
+        if (parser->m_readout.outcome == core::ParseOutcome::kNoUserInfoEntry) {
             parser->m_readout.manifest.path = PathText(manifestPath);
+            parser->m_readout.manifestEntries = ListManifestEntries(manifestPath);
+        }
         return parser;
     }
     if (info.version != 1) {
@@ -87,6 +89,7 @@ std::unique_ptr<UserInfoParser> UserInfoParser::CreateUserInfoParser(const boost
     }
     auto parser = std::make_unique<UserInfoParser>(info.path, utils::DownloadFolder(manifestPath));
     parser->m_readout.manifest.path = PathText(manifestPath);
+    parser->m_readout.manifestEntries = ListManifestEntries(manifestPath);
     return parser;
 }
 

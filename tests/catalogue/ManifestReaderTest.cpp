@@ -595,4 +595,46 @@ TEST(DriveSnapshotTest, AFolderThatCannotBeTestedIsNoSnapshotAndWarns)
     EXPECT_EQ(records[0].message.rfind("Cannot find google drive db in snapshot: ", 0), 0u) << records[0].message;
 }
 
+TEST(ManifestEntriesTest, EveryEntryInOrderWithItsTextsAsWritten)
+{
+    struct Case {
+        const char* name;
+        std::string manifest;
+        std::vector<core::ManifestEntry> entries;
+    };
+    const std::vector<Case> cases = {
+        { "two entries, one of them not read by the module",
+            "<Backup><CategoriesData><Contacts><Version>3</Version><CategorySize>12</CategorySize>"
+            "<RelativePath>Contacts\\Contacts.db</RelativePath></Contacts><UserInfo>"
+                + Entry() + "</UserInfo></CategoriesData></Backup>",
+            { { "Contacts", "3", "Contacts\\Contacts.db", "12" },
+                { "UserInfo", "1", "UserInfo/UserInfo.xml", "100" } } },
+        { "texts missing or not numbers",
+            "<Backup><CategoriesData><Mail><CategorySize>many</CategorySize></Mail></CategoriesData></Backup>",
+            { { "Mail", "", "", "many" } } },
+        { "no categories", "<Backup/>", {} },
+        { "not XML", "<Backup><CategoriesData>", {} },
+    };
+    for (const Case& c : cases) {
+        const Download download(c.manifest);
+        const std::vector<core::ManifestEntry> entries = google::ListManifestEntries(download.Manifest());
+        ASSERT_EQ(entries.size(), c.entries.size()) << c.name;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].key, c.entries[i].key) << c.name;
+            EXPECT_EQ(entries[i].version, c.entries[i].version) << c.name;
+            EXPECT_EQ(entries[i].relativePath, c.entries[i].relativePath) << c.name;
+            EXPECT_EQ(entries[i].categorySize, c.entries[i].categorySize) << c.name;
+        }
+    }
+}
+
+TEST(ManifestEntriesTest, AMissingManifestListsNothingAndLogsWhy)
+{
+    const test::TempDir dir;
+    auto& log = test::LogCapture::Install();
+    log.Clear();
+    EXPECT_TRUE(google::ListManifestEntries(dir.Path() / "Manifest.xml").empty());
+    EXPECT_EQ(log.RecordsOf("google::ListManifestEntries").size(), 1u);
+}
+
 }  // namespace

@@ -176,6 +176,11 @@ TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
         QString::fromStdString((profile.parent_path() / "Avatar" / "104857600123456789012").string()));
     EXPECT_EQ(read.manifest.refusal + read.profile.refusal + read.avatar.refusal, "");
     EXPECT_TRUE(read.avatarRead);
+    ASSERT_EQ(read.manifestEntries.size(), 1u);
+    EXPECT_EQ(read.manifestEntries[0].key, "UserInfo");
+    EXPECT_EQ(read.manifestEntries[0].version, "1");
+    EXPECT_EQ(read.manifestEntries[0].relativePath, "UserInfo/UserInfo.xml");
+    EXPECT_EQ(read.manifestEntries[0].categorySize, "3118");
 
     // The view, on this (the GUI) thread.
     auto* format = Cast<exportReport::IExportButtonFormat>(object, "exportReport.IExportButtonFormat");
