@@ -35,7 +35,9 @@ SaveStep PrepareReport(const QString& path)
     auto report = std::make_shared<writers::ReportDocument>();
     test::WriteSampleReport(*report);
     return [report, path] {
-        Save(*report, writers::ExaminerHeader { "Report", { { "Manifest", "/case/Manifest.xml" } } }, path);
+        writers::ExaminerHeader header;
+        header.lines = { { "Manifest", "/case/Manifest.xml" } };
+        Save(*report, header, path);
     };
 }
 
