@@ -64,8 +64,7 @@ void ReadCategoryVersion(const TiXmlElement& entry, Category category, const std
             QCoreApplication::translate("cmn", "Requested version of database is not supported."));
     }
     if (info.version <= 0) {
-        Fail({ kReadCategoryVersion, 70 }, key,
-            QCoreApplication::translate("cmn", "Invalid version identifier set."));
+        Fail({ kReadCategoryVersion, 70 }, key, QCoreApplication::translate("cmn", "Invalid version identifier set."));
     }
 }
 

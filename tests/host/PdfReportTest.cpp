@@ -328,7 +328,8 @@ TEST_F(PdfReportTest, CutsARowTallerThanAPageBetweenItsLines)
         words.push_back("n" + std::to_string(1000 + i) + ".");
         notes += words.back() + " ";
     }
-    header.lines.emplace_back("Notes", QString::fromStdString(notes));
+    // A table's cells are not cut into rows of their own as long field values are.
+    header.tables.push_back({ "Notes", { "Key", "Notes" }, { { "Notes", QString::fromStdString(notes) } } });
     const std::vector<std::string> pages = SavedPages();
 
     ASSERT_GE(pages.size(), 2u);
