@@ -3,6 +3,8 @@
 // and the Report menu, and drop a manifest on the window.
 
 #include "contract/IExportButtonWidget.h"
+#include "host/viewer/CaseDetails.h"
+#include "host/viewer/CaseDetailsDialog.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
@@ -13,6 +15,7 @@
 #include "ui/ExportButton.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPointer>
@@ -292,6 +296,40 @@ TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEitherFormat)
         EXPECT_EQ(filters, QStringList { c.filter });
         EXPECT_EQ(test::ReadFile(target).substr(0, c.start.size()), c.start);
     }
+}
+
+// File > Case details... sets what heads the reports, and Settings.ini
+// keeps it for the next window.
+TEST_F(ViewerWindowTest, TheCaseDetailsHeadTheReportAndAreRemembered)
+{
+    WhenShown<viewer::CaseDetailsDialog>(
+        [] { return qobject_cast<viewer::CaseDetailsDialog*>(QApplication::activeModalWidget()); },
+        [](viewer::CaseDetailsDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("case"))->setText(QStringLiteral("W-1/2026"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("examiner"))->setText(QStringLiteral("Window Examiner"));
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->setPlainText(QStringLiteral("two\nlines"));
+            auto* zone = dialog->findChild<QComboBox*>(QStringLiteral("timeZone"));
+            zone->setCurrentIndex(zone->findData(QStringLiteral("Europe/Berlin")));
+            dialog->accept();
+        });
+    QAction* details = MenuAction(m_window.get(), QStringLiteral("&Case details..."));
+    ASSERT_NE(details, nullptr);
+    details->trigger();
+
+    const viewer::CaseDetails remembered = viewer::RememberedCaseDetails();
+    EXPECT_EQ(remembered.caseNumber, QStringLiteral("W-1/2026"));
+    EXPECT_EQ(remembered.examiner, QStringLiteral("Window Examiner"));
+    EXPECT_EQ(remembered.notes, QStringLiteral("two\nlines"));
+    EXPECT_EQ(remembered.timeZone, QStringLiteral("Europe/Berlin"));
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
+    const std::string report = test::ReadFile(target);
+    for (const char* text : { "W-1/2026", "Window Examiner", "(Europe/Berlin)", "unchanged between" })
+        EXPECT_NE(report.find(text), std::string::npos) << text;
 }
 
 TEST_F(ViewerWindowTest, WhileADownloadRunsTheButtonExplainsInsteadOfExporting)
