@@ -10,17 +10,23 @@ namespace ledger {
 // Takes the ledger of a download folder: walks it without following links,
 // reads every regular file once (O_NOATIME where the caller owns the file)
 // and updates every digest from the same buffer, on several threads. Never
-// opens anything that is not a regular file, never writes.
+// opens anything that is not a regular file, never writes. Every folder below
+// the download is an entry of its own; a folder that cannot be opened carries
+// the reason, and a download folder that cannot be opened gives the single
+// entry "." with the reason.
 class LedgerBuilder {
 public:
-    // Bytes read so far and bytes to read in all; called from worker threads.
+    // Bytes read so far and bytes to read in all; called from worker threads,
+    // one call at a time.
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
     // threads: files read at once; 0 for one per core.
     explicit LedgerBuilder(DigestKinds kinds, int threads = 0);
 
     void SetProgress(Progress progress);
-    // From any thread: the ledger under way stops soon and is marked incomplete.
+    // From any thread: the ledger under way stops soon and is marked
+    // incomplete, its unread files with the reason. A builder once cancelled
+    // stays cancelled.
     void Cancel();
 
     Ledger Take(const QString& folder);

@@ -27,8 +27,12 @@ QString StatusName(ReconciliationLine::Status status);
 // Every manifest entry, in the manifest's order, then every regular file of
 // the ledger that no entry names, in path order. A RelativePath is taken as
 // Windows writes it ('\' separates parts, letter case ignored when no file
-// has the exact name). Files below the expected prefixes (relative paths,
-// '/'-separated; a prefix ending in '/' names a folder) are not flagged.
+// has the exact name). Only a regular file answers an entry: a link, folder
+// or other special file of that name leaves the entry missing (the ledger
+// lists what is there). A CategorySize that is empty or not a decimal number
+// is compared with nothing: the file is present. Files below the expected
+// prefixes (relative paths, '/'-separated; a prefix ending in '/' names a
+// folder) are not flagged.
 std::vector<ReconciliationLine> Reconcile(
     const std::vector<core::ManifestEntry>& entries, const Ledger& ledger, const QStringList& expected);
 

@@ -1,0 +1,137 @@
+#include "host/ledger/LedgerBuilder.h"
+
+#include "host/ledger/Descriptor.h"
+#include "host/ledger/FileDigest.h"
+#include "host/ledger/FolderWalk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+
+namespace ledger {
+namespace {
+
+// Hands the progress on, one call at a time, once per file read and every
+// few MiB within a large one.
+class ProgressMeter {
+public:
+    ProgressMeter(LedgerBuilder::Progress progress, qint64 total)
+        : m_progress(std::move(progress))
+        , m_total(total)
+    {
+    }
+
+    void Add(qint64 bytes, bool fileDone)
+    {
+        if (!m_progress)
+            return;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_done += bytes;
+        if (fileDone || m_done - m_reported >= kStep) {
+            m_reported = m_done;
+            m_progress(m_done, m_total);
+        }
+    }
+
+private:
+    static constexpr qint64 kStep = 8 << 20;
+
+    LedgerBuilder::Progress m_progress;
+    const qint64 m_total;
+    std::mutex m_mutex;
+    qint64 m_done = 0;
+    qint64 m_reported = 0;
+};
+
+}  // namespace
+
+LedgerBuilder::LedgerBuilder(DigestKinds kinds, int threads)
+    : m_kinds(std::move(kinds))
+    , m_threads(threads)
+{
+}
+
+void LedgerBuilder::SetProgress(Progress progress)
+{
+    m_progress = std::move(progress);
+}
+
+void LedgerBuilder::Cancel()
+{
+    m_cancelled = true;
+}
+
+Ledger LedgerBuilder::Take(const QString& folder)
+{
+    Ledger ledger;
+    ledger.folder = QDir::cleanPath(QDir(folder).absolutePath());
+    ledger.kinds = m_kinds;
+    ledger.taken = QDateTime::currentDateTimeUtc();
+    const Descriptor root
+        = OpenWithoutAtime(AT_FDCWD, QFile::encodeName(ledger.folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (!root.IsOpen()) {
+        LedgerEntry top;
+        top.relativePath = QStringLiteral(".");
+        top.type = LedgerEntry::Type::kFolder;
+        top.problem = SystemReason(errno);
+        ledger.entries.push_back(std::move(top));
+        return ledger;
+    }
+
+    std::vector<WalkedEntry> walked = FolderWalk(root.Get(), ledger.folder).Run();
+    // Largest first, so that a large file does not keep one worker busy at the end.
+    std::vector<WalkedEntry*> files;
+    qint64 total = 0;
+    for (WalkedEntry& found : walked) {
+        if (found.entry.type == LedgerEntry::Type::kFile && found.entry.problem.isEmpty()) {
+            files.push_back(&found);
+            total += found.entry.size;
+        }
+    }
+    std::stable_sort(files.begin(), files.end(),
+        [](const WalkedEntry* a, const WalkedEntry* b) { return a->entry.size > b->entry.size; });
+
+    ProgressMeter meter(m_progress, total);
+    std::atomic_size_t next { 0 };
+    const auto work = [&]() {
+        FileDigest reader(m_kinds);
+        const FileDigest::OnBytes onBytes = [&](qint64 bytes) {
+            meter.Add(bytes, false);
+            return !m_cancelled;
+        };
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            LedgerEntry& entry = files[i]->entry;
+            if (m_cancelled) {
+                entry.problem = CancelledProblem();
+                continue;
+            }
+            FileDigest::Result result = reader.Read(root.Get(), files[i]->folder, files[i]->name, entry.size, onBytes);
+            entry.digests = std::move(result.digests);
+            entry.problem = std::move(result.problem);
+            meter.Add(0, true);
+        }
+    };
+    const int wanted = m_threads > 0 ? m_threads : QThread::idealThreadCount();
+    const std::size_t workers = std::max<std::size_t>(1, std::min<std::size_t>(std::max(wanted, 1), files.size()));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (WalkedEntry& found : walked)
+        ledger.entries.push_back(std::move(found.entry));
+    std::sort(ledger.entries.begin(), ledger.entries.end(),
+        [](const LedgerEntry& a, const LedgerEntry& b) { return a.relativePath < b.relativePath; });
+    ledger.complete = !m_cancelled;
+    return ledger;
+}
+
+}  // namespace ledger
