@@ -46,7 +46,7 @@ QString DigestOf(const ledger::LedgerEntry* entry, ledger::DigestKind kind, bool
     if (digest != entry->digests.end())
         return digest->second;
     if (!entry->problem.isEmpty())
-        return QStringLiteral("unreadable: ") + entry->problem;
+        return QStringLiteral("no digest: ") + entry->problem;
     if (entry->type != ledger::LedgerEntry::Type::kFile)
         return QStringLiteral("not read: a ") + ledger::TypeName(entry->type);
     return QStringLiteral("not read: the ledger is incomplete");

@@ -164,15 +164,15 @@ TEST(ReportHeaderTest, TakesEachFilesDigestsFromTheLedger)
         { "SHA-256 of the manifest", "aa11" },
         { "MD5 of the manifest", "bb22" },
         { "Profile document", "/d/UserInfo/UserInfo.xml" },
-        { "SHA-256 of the profile document", "unreadable: Permission denied" },
-        { "MD5 of the profile document", "unreadable: Permission denied" },
+        { "SHA-256 of the profile document", "no digest: Permission denied" },
+        { "MD5 of the profile document", "no digest: Permission denied" },
         { "Avatar file", "/d/UserInfo/Avatar/1" },
         { "SHA-256 of the avatar file", "not in the ledger" },
         { "MD5 of the avatar file", "not in the ledger" },
     };
     ASSERT_GE(header.lines.size(), expected.size());
-    EXPECT_EQ(std::vector<std::pair<QString, QString>>(header.lines.begin(), header.lines.begin() + expected.size()),
-        expected);
+    const std::vector<std::pair<QString, QString>> first(header.lines.begin(), header.lines.begin() + expected.size());
+    EXPECT_EQ(first, expected);
     EXPECT_EQ(LineOf(header, "Module version"), QString("2.20.33820.0"));
     EXPECT_EQ(header.title, "User Info report");
 }
@@ -188,7 +188,7 @@ TEST(ReportHeaderTest, AnIncompleteLedgerSaysSoInsteadOfADigest)
 
     EXPECT_EQ(LineOf(header, "SHA-256 of the manifest"), QString("not read: the ledger is incomplete"));
     for (const auto& line : header.lines)
-        EXPECT_FALSE(line.second.contains("unchanged")) << line.second;
+        EXPECT_FALSE(line.second.contains("unchanged")) << line.second.toStdString();
 }
 
 TEST(ReportHeaderTest, TablesHoldTheLedgerAndTheReconciliation)

@@ -51,6 +51,8 @@ test::ProgramResult RunViewerChangingTheDownload(
     for (const std::string& argument : arguments)
         programArguments << QString::fromStdString(argument);
     QProcess viewer;
+    // waitForReadyRead waits for the channel read from.
+    viewer.setReadChannel(QProcess::StandardError);
     viewer.start(program, programArguments);
     std::string err;
     for (const auto& change : changes) {
