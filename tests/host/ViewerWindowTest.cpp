@@ -27,6 +27,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QMenu>
 #include <QTest>
@@ -330,6 +331,39 @@ TEST_F(ViewerWindowTest, TheCaseDetailsHeadTheReportAndAreRemembered)
     const std::string report = test::ReadFile(target);
     for (const char* text : { "W-1/2026", "Window Examiner", "(Europe/Berlin)", "unchanged between" })
         EXPECT_NE(report.find(text), std::string::npos) << text;
+}
+
+// The status bar's Cancel button stops the ledger of an open; the report
+// then says that the ledger is incomplete, and claims nothing unchanged.
+TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
+{
+    const test::TempDir download;
+    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
+    // Long enough to read that the button shows before the end; sparse, so
+    // that it takes no disk.
+    const auto large = download.WriteFile("large.bin", "");
+    boost::filesystem::resize_file(large, 4LL << 30);
+    auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("cancelLedger"));
+    ASSERT_NE(cancel, nullptr);
+
+    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }, 30000));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
+
+    EXPECT_FALSE(cancel->isVisible());
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
+    const std::string report = test::ReadFile(target);
+    EXPECT_NE(report.find("not verified: the ledger taken when the download was opened was cancelled and is "
+                          "incomplete"),
+        std::string::npos);
+    EXPECT_EQ(report.find("unchanged"), std::string::npos);
 }
 
 TEST_F(ViewerWindowTest, WhileADownloadRunsTheButtonExplainsInsteadOfExporting)
