@@ -72,7 +72,7 @@ ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_s
 	LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp:print_suppressions=0
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZERS)/tsan.supp
 THREADED_SUITES = logging_tests profile_tests common_tests framework_tests module_tests journal_tests \
-	plugin_object_tests plugin_log_stress_tests viewer_command_line_tests
+	plugin_object_tests plugin_log_stress_tests viewer_command_line_tests ledger_tests
 THREADED_TESTS = ^($(subst $(eval) ,|,$(THREADED_SUITES)))\.
 
 test-sanitize: setup

@@ -35,7 +35,7 @@ ResultRow RatioRow(std::string id, std::string what, double figure, double floor
 {
     const double ratio = figure / floor;
     return { std::move(id), std::move(what), FormatSeconds(figure), FormatSeconds(floor), Printf("%.2f", ratio),
-        Printf("<= %.1f", target), ratio <= target };
+        Printf("<= %g", target), ratio <= target };
 }
 
 ResultRow GrowthRow(

@@ -50,6 +50,38 @@ private:
     qint64 m_reported = 0;
 };
 
+// Reads the files on `threads` workers, each taking the next file of the
+// list; once cancelled, the files left are marked unread.
+void ReadFiles(const std::vector<WalkedEntry*>& files, int root, const DigestKinds& kinds, int threads,
+    ProgressMeter& meter, const std::atomic_bool& cancelled)
+{
+    std::atomic_size_t next { 0 };
+    const auto work = [&]() {
+        FileDigest reader(kinds);
+        const FileDigest::OnBytes onBytes = [&](qint64 bytes) {
+            meter.Add(bytes, false);
+            return !cancelled;
+        };
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            LedgerEntry& entry = files[i]->entry;
+            if (cancelled) {
+                entry.problem = CancelledProblem();
+                continue;
+            }
+            FileDigest::Result result = reader.Read(root, files[i]->folder, files[i]->name, entry.size, onBytes);
+            entry.digests = std::move(result.digests);
+            entry.problem = std::move(result.problem);
+            meter.Add(0, true);
+        }
+    };
+    const std::size_t workers = std::min(static_cast<std::size_t>(threads), files.size());
+    std::vector<std::thread> running;
+    for (std::size_t i = 0; i < workers; ++i)
+        running.emplace_back(work);
+    for (std::thread& thread : running)
+        thread.join();
+}
+
 }  // namespace
 
 LedgerBuilder::LedgerBuilder(DigestKinds kinds, int threads)
@@ -99,32 +131,8 @@ Ledger LedgerBuilder::Take(const QString& folder)
         [](const WalkedEntry* a, const WalkedEntry* b) { return a->entry.size > b->entry.size; });
 
     ProgressMeter meter(m_progress, total);
-    std::atomic_size_t next { 0 };
-    const auto work = [&]() {
-        FileDigest reader(m_kinds);
-        const FileDigest::OnBytes onBytes = [&](qint64 bytes) {
-            meter.Add(bytes, false);
-            return !m_cancelled;
-        };
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            LedgerEntry& entry = files[i]->entry;
-            if (m_cancelled) {
-                entry.problem = CancelledProblem();
-                continue;
-            }
-            FileDigest::Result result = reader.Read(root.Get(), files[i]->folder, files[i]->name, entry.size, onBytes);
-            entry.digests = std::move(result.digests);
-            entry.problem = std::move(result.problem);
-            meter.Add(0, true);
-        }
-    };
     const int wanted = m_threads > 0 ? m_threads : QThread::idealThreadCount();
-    const std::size_t workers = std::max<std::size_t>(1, std::min<std::size_t>(std::max(wanted, 1), files.size()));
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < workers; ++i)
-        threads.emplace_back(work);
-    for (std::thread& thread : threads)
-        thread.join();
+    ReadFiles(files, root.Get(), m_kinds, std::max(wanted, 1), meter, m_cancelled);
 
     for (WalkedEntry& found : walked)
         ledger.entries.push_back(std::move(found.entry));

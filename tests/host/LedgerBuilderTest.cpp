@@ -302,6 +302,18 @@ TEST_F(LedgerBuilderTest, AnUnopenableDownloadIsOneEntryWithTheReason)
     EXPECT_FALSE(ledger.complete);
 }
 
+TEST(LedgerBuilderEmptyTest, AnEmptyDownloadGivesACompleteEmptyLedger)
+{
+    const test::TempDir empty;
+    bool progressed = false;
+    LedgerBuilder builder(kAllKinds, 2);
+    builder.SetProgress([&](qint64, qint64) { progressed = true; });
+    const Ledger ledger = builder.Take(QString::fromStdString(empty.Path().string()));
+    EXPECT_TRUE(ledger.complete);
+    EXPECT_TRUE(ledger.entries.empty());
+    EXPECT_FALSE(progressed);
+}
+
 TEST_F(LedgerBuilderTest, ReportsProgressUpToTheTotalOfTheFiles)
 {
     std::mutex mutex;
