@@ -106,11 +106,13 @@ ledger::Ledger DownloadSession::TakeLedger()
     auto builder = std::make_shared<ledger::LedgerBuilder>(m_kinds);
     m_shownMiB = -1;
     builder->SetProgress([this](qint64 done, qint64 total) {
-        // One signal per MiB read, at most, and one at the end.
+        // One signal per MiB read, at most, and one at the end; the builder
+        // reports one call at a time.
         const qint64 doneMiB = RoundedMiB(done);
-        qint64 shown = m_shownMiB.load();
-        if ((doneMiB != shown || done == total) && m_shownMiB.compare_exchange_strong(shown, doneMiB))
-            emit LedgerProgress(doneMiB, RoundedMiB(total));
+        if (doneMiB == m_shownMiB && done != total)
+            return;
+        m_shownMiB = doneMiB;
+        emit LedgerProgress(doneMiB, RoundedMiB(total));
     });
     {
         const std::lock_guard<std::mutex> lock(m_builderMutex);

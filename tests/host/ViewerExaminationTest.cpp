@@ -369,4 +369,34 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
     EXPECT_EQ(test::ReadFile(OutFile("r.tsv")), test::ReadFile(quiet));
 }
 
+// A large download's ledgers, the open's and the verification's, show their
+// progress on standard error in MiB, each ending at its total.
+TEST_F(ViewerExaminationTest, ALargeDownloadsLedgerShowsItsProgress)
+{
+    // Sparse: it takes no disk.
+    fs::resize_file(m_temp.WriteFile("download/Extra/large.bin", ""), 1LL << 30);
+    const std::regex ledgerLine("ledger: (\\d+)/(\\d+) MiB");
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::pair<long long, long long>> shown;
+    for (const std::string& line : test::Lines(result.err)) {
+        std::smatch match;
+        if (std::regex_match(line, match, ledgerLine))
+            shown.emplace_back(std::stoll(match[1]), std::stoll(match[2]));
+    }
+    ASSERT_FALSE(shown.empty()) << result.err;
+    int ledgers = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].second, 1024) << result.err;
+        EXPECT_LE(shown[i].first, shown[i].second) << result.err;
+        if (i > 0 && shown[i - 1].first != shown[i - 1].second)
+            EXPECT_GE(shown[i].first, shown[i - 1].first) << result.err;
+        ledgers += shown[i].first == shown[i].second ? 1 : 0;
+    }
+    EXPECT_EQ(ledgers, 2) << result.err;
+    EXPECT_EQ(shown.back(), std::make_pair(1024LL, 1024LL));
+}
+
 }  // namespace
