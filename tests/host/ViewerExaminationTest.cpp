@@ -103,6 +103,17 @@ std::string PlainText(const std::string& html)
     return QTextDocumentFragment::fromHtml(QString::fromStdString(html)).toPlainText().trimmed().toStdString();
 }
 
+// Whether value follows label in text, with only white space between.
+bool Labelled(const std::string& text, const std::string& label, const std::string& value)
+{
+    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+        const std::size_t start = text.find_first_not_of(" \t\n", at + label.size());
+        if (start != std::string::npos && text.compare(start, value.size(), value) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The rows of the HTML table that follows the heading title, each as the
 // text of its cells; the header row first.
 Rows HtmlTable(const std::string& html, const std::string& title)
@@ -337,9 +348,8 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
     const std::string zoned = berlin.toString("yyyy-MM-dd HH:mm:ss").toStdString() + " UTC+0"
         + std::to_string(berlin.offsetFromUtc() / 3600) + ":00 (Europe/Berlin)";
     for (const auto& [label, value] : details)
-        EXPECT_TRUE(std::regex_search(html, std::regex(label + "\\s+" + std::regex_replace(value,
-            std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&")))) << label << ": " << value << "\n" << html;
-    EXPECT_TRUE(Contains(html, zoned)) << zoned << "\n" << html;
+        EXPECT_TRUE(Labelled(html, label, value)) << label << ": " << value << "\n" << html;
+    EXPECT_TRUE(Labelled(html, "Report time (Europe/Berlin)", zoned)) << zoned << "\n" << html;
 
     const std::string pdf = test::RunProgram(PDFTOTEXT_PROGRAM, { OutFile("r.pdf"), "-" }).out;
     for (const auto& detail : details)
