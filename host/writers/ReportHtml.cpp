@@ -22,7 +22,8 @@ h2 { font-size: 13pt; margin: 1.2em 0 0.4em 0; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 1px solid #999; padding: 4px 6px; text-align: left; vertical-align: top; }
 th { background: #eee; width: 30%; font-weight: bold; }
-td { white-space: pre-wrap; }
+td { white-space: pre-wrap; overflow-wrap: anywhere; }
+.columns th { width: auto; }
 img { max-width: 192px; max-height: 192px; }
 .path { color: #555; font-size: 9pt; }
 @media print { body { margin: 0; } a { color: #000; } }
@@ -52,9 +53,50 @@ QString Cell(const QString& text)
     return cmn::utils::InOwnDirection(visible, cmn::utils::VisibleHtml(visible));
 }
 
+// What the page may load: nothing but its own data: pictures and inline style.
+const char* const kContentSecurityPolicy
+    = R"(<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src data:; style-src 'unsafe-inline'">)";
+
+// A live link that tells its target nothing about the report and gives it no hold on the page.
+QString LinkHtml(const QString& escapedTarget, const QString& textHtml)
+{
+    return QStringLiteral("<a href=\"%1\" rel=\"noreferrer noopener\">%2</a>").arg(escapedTarget, textHtml);
+}
+
+const QString kTable = QStringLiteral("<table width=\"100%\">\n");
+const QString kColumnsTable = QStringLiteral("<table class=\"columns\" width=\"100%\">\n");
+// Dark red on pale red with a thick border: drawn the same by browsers and by
+// QTextDocument, which knows only the attributes and a little of CSS.
+const QString kAlertsTable = QStringLiteral(
+    "<table class=\"alerts\" width=\"100%\" border=\"3\" cellspacing=\"0\" cellpadding=\"8\" "
+    "style=\"border: 3px solid #B3261E; border-collapse: collapse; border-color: #B3261E; border-style: solid;\">\n");
+
 QString Row(const QString& keyHtml, const QString& valueHtml)
 {
     return QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>\n").arg(keyHtml, valueHtml);
+}
+
+QString AlertRow(const QString& line)
+{
+    return QStringLiteral("<tr><td bgcolor=\"#FDECEA\" style=\"background: #FDECEA; border: 3px solid #B3261E;\">"
+                          "<p style=\"margin: 0; color: #8C1D18; font-size: 12pt; font-weight: bold;\"><b>%1</b></p></td></tr>\n")
+        .arg(Cell(line));
+}
+
+QString ColumnsRow(const QStringList& columns)
+{
+    QString html = QStringLiteral("<tr>");
+    for (const QString& column : columns)
+        html += QStringLiteral("<th scope=\"col\">%1</th>").arg(Cell(column));
+    return html + QStringLiteral("</tr>\n");
+}
+
+QString CellsRow(const QStringList& cells)
+{
+    QString html = QStringLiteral("<tr>");
+    for (const QString& cell : cells)
+        html += QStringLiteral("<td>%1</td>").arg(Cell(cell));
+    return html + QStringLiteral("</tr>\n");
 }
 
 // The pieces of a long text, each of at most kPieceCharacters characters and
@@ -114,11 +156,10 @@ private:
         if (!IsWebLink(url))
             return Escaped(LinkAsText(url, text));
         const QString target = QString::fromStdString(url).toHtmlEscaped();
-        const QString link = QStringLiteral("<a href=\"%1\">%2</a>");
         if (text.empty() || text == url)
-            return link.arg(target, Escaped(url));
+            return LinkHtml(target, Escaped(url));
         // The address stays readable where the link cannot be followed, on paper.
-        return link.arg(target, Escaped(text)) + QStringLiteral(" &lt;%1&gt;").arg(Escaped(url));
+        return LinkHtml(target, Escaped(text)) + QStringLiteral(" &lt;%1&gt;").arg(Escaped(url));
     }
 
     QString Picture(const ReportImage& image, std::size_t section, std::size_t index) const
@@ -128,7 +169,7 @@ private:
             // Never drawn; a page that can hold the bytes links to them.
             const QString text = cmn::TooLargePictureText(header.dimensions).toHtmlEscaped();
             const QString source = m_mode == ImageMode::DataUri ? DataUri(image) : QString();
-            return source.isEmpty() ? text : QStringLiteral("<a href=\"%1\">%2</a>").arg(source.toHtmlEscaped(), text);
+            return source.isEmpty() ? text : LinkHtml(source.toHtmlEscaped(), text);
         }
         const QString source = m_mode == ImageMode::Resource ? ResourceName(image, section, index) : DataUri(image);
         const QString placeholder = ImagePlaceholder(static_cast<std::size_t>(image.bytes.size()), image.extension);
@@ -160,7 +201,7 @@ private:
 
 // The report's page, or its parts of at most rowsPerPart rows each (0: no
 // limit), each part a page of its own: the title heads the first, a table cut
-// between parts goes on in the next one.
+// between parts goes on in the next one, its header row repeated.
 class PartsBuilder {
 public:
     PartsBuilder(const QString& title, int rowsPerPart)
@@ -171,20 +212,26 @@ public:
         m_html += QStringLiteral("<h1>%1</h1>\n").arg(m_title);
     }
 
-    void BeginTable(const QString& title)
+    // A table under heading (none when empty), opened by tableTag, whose
+    // every part starts with headRow.
+    void BeginTable(const QString& heading, const QString& tableTag = kTable, const QString& headRow = {})
     {
-        m_html += QStringLiteral("<h2>%1</h2>\n<table width=\"100%\">\n").arg(title.toHtmlEscaped());
+        if (!heading.isEmpty())
+            m_html += QStringLiteral("<h2>%1</h2>\n").arg(heading.toHtmlEscaped());
+        m_tableTag = tableTag;
+        m_headRow = headRow;
+        m_html += m_tableTag + m_headRow;
     }
 
-    void AddRow(const QString& keyHtml, const QString& valueHtml)
+    void AddRow(const QString& rowHtml)
     {
         if (m_rowsPerPart > 0 && m_rows == m_rowsPerPart) {
             EndTable();
             Close();
             Open();
-            m_html += QStringLiteral("<table width=\"100%\">\n");
+            m_html += m_tableTag + m_headRow;
         }
-        m_html += Row(keyHtml, valueHtml);
+        m_html += rowHtml;
         ++m_rows;
     }
 
@@ -199,9 +246,9 @@ public:
 private:
     void Open()
     {
-        m_html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
-                     .arg(m_title, QString::fromLatin1(kStyle));
+        m_html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n%1\n<meta charset=\"utf-8\">\n"
+                                "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
+                     .arg(QString::fromLatin1(kContentSecurityPolicy), m_title, QString::fromLatin1(kStyle));
         m_rows = 0;
     }
 
@@ -214,9 +261,33 @@ private:
     QString m_title;
     int m_rowsPerPart;
     int m_rows = 0;
+    QString m_tableTag;
+    QString m_headRow;
     QString m_html;
     std::vector<QString> m_parts;
 };
+
+// A row of key and text; in a paged report a long text goes on in rows of
+// the same key marked "(continued)".
+void AddTextRows(PartsBuilder& parts, const QString& key, const QString& text, bool paged)
+{
+    if (!paged) {
+        parts.AddRow(Row(Cell(key), Cell(text)));
+        return;
+    }
+    const std::vector<QString> pieces = SplitLongText(text);
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        parts.AddRow(Row(Cell(piece == 0 ? key : key + QStringLiteral(" (continued)")), Cell(pieces[piece])));
+}
+
+void AddKeyValueTable(
+    PartsBuilder& parts, const QString& heading, const std::vector<std::pair<QString, QString>>& lines, bool paged)
+{
+    parts.BeginTable(heading);
+    for (const auto& [key, value] : lines)
+        AddTextRows(parts, key, value, paged);
+    parts.EndTable();
+}
 
 }  // namespace
 
@@ -228,11 +299,17 @@ QUrl ReportImageName(std::size_t section, std::size_t item)
 std::vector<QString> RenderReportHtmlParts(
     const ReportDocument& report, const ExaminerHeader& header, ImageMode mode, int rowsPerPart)
 {
+    const bool paged = rowsPerPart > 0;
     PartsBuilder parts(header.title, rowsPerPart);
-    parts.BeginTable(QStringLiteral("Examination details"));
-    for (const auto& [label, value] : header.lines)
-        parts.AddRow(Cell(label), Cell(value));
-    parts.EndTable();
+    if (!header.alerts.isEmpty()) {
+        parts.BeginTable(QString(), kAlertsTable);
+        for (const QString& line : header.alerts)
+            parts.AddRow(AlertRow(line));
+        parts.EndTable();
+    }
+    if (!header.caseLines.empty())
+        AddKeyValueTable(parts, QStringLiteral("Case details"), header.caseLines, paged);
+    AddKeyValueTable(parts, QStringLiteral("Examination details"), header.lines, paged);
 
     const Renderer renderer(mode);
     const std::vector<ReportSection>& sections = report.Sections();
@@ -243,17 +320,19 @@ std::vector<QString> RenderReportHtmlParts(
         parts.BeginTable(QStringLiteral("Section %1").arg(++shown));
         for (std::size_t index = 0; index < sections[section].size(); ++index) {
             const ReportItem& item = sections[section][index];
-            if (rowsPerPart > 0 && item.kind == ReportItem::Kind::Field) {
-                // Long values over several rows, so that no row is much taller than a page.
-                const std::vector<QString> pieces = SplitLongText(QString::fromStdString(item.text));
-                for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-                    const QString key = QString::fromStdString(item.key);
-                    parts.AddRow(Cell(piece == 0 ? key : key + QStringLiteral(" (continued)")), Cell(pieces[piece]));
-                }
-            } else {
-                parts.AddRow(Cell(QString::fromStdString(item.key)), renderer.Value(item, section, index));
-            }
+            const QString key = QString::fromStdString(item.key);
+            if (paged && item.kind == ReportItem::Kind::Field)
+                AddTextRows(parts, key, QString::fromStdString(item.text), paged);
+            else
+                parts.AddRow(Row(Cell(key), renderer.Value(item, section, index)));
         }
+        parts.EndTable();
+    }
+
+    for (const ReportTable& table : header.tables) {
+        parts.BeginTable(table.title, kColumnsTable, ColumnsRow(table.columns));
+        for (const QStringList& row : table.rows)
+            parts.AddRow(CellsRow(row));
         parts.EndTable();
     }
     return parts.Finish();

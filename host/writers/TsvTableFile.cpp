@@ -20,6 +20,8 @@ std::shared_ptr<exportReport::IExportTable> TsvTableFile::CreateTable(const std:
     return table;
 }
 
+void TsvTableFile::AddExamination(const ExaminerHeader&) { }
+
 void TsvTableFile::Save()
 {
     m_content->failure.ThrowIfFailed(m_path);

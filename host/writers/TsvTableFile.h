@@ -13,6 +13,8 @@ public:
 
     std::shared_ptr<exportReport::IExportTable> CreateTable(const std::string& name, int option) override;
     void Save() override;
+    // Nothing: the file holds the profile's rows only.
+    void AddExamination(const ExaminerHeader& header) override;
 
 private:
     QString m_path;

@@ -1,6 +1,7 @@
 #include "host/writers/ExaminerHeader.h"
 #include "host/writers/HtmlReport.h"
 #include "host/writers/ReportDocument.h"
+#include "host/writers/ReportHtml.h"
 
 #include "tests/host/WriterTestData.h"
 #include "tests/support/BlankPng.h"
@@ -80,6 +81,120 @@ TEST_F(HtmlReportTest, StartsWithTheHeaderLinesInOrder)
     }
 }
 
+TEST_F(HtmlReportTest, StartsWithAlertsThenCaseDetailsThenExaminationDetails)
+{
+    header.alerts = QStringList { "The download changed while it was examined.", "Changed: <UserInfo/UserInfo.xml>" };
+    header.caseLines = { { "Case", "IC-2026/017" }, { "Examiner", "J. Doe" } };
+    header.lines = { { "Manifest", "/case/Manifest.xml" } };
+    test::WriteSampleReport(report);
+    const std::string html = Saved();
+
+    std::size_t position = html.find("<h1>");
+    for (const char* text : { "<table class=\"alerts\"", "The download changed while it was examined.",
+             "Changed: &lt;UserInfo/UserInfo.xml&gt;", "</table>", "<h2>Case details</h2>", "IC-2026/017", "J. Doe",
+             "<h2>Examination details</h2>", "/case/Manifest.xml", "Ann Example" }) {
+        const std::size_t found = html.find(text, position);
+        ASSERT_NE(found, std::string::npos) << text << " missing or out of order";
+        position = found;
+    }
+    // Each line in bold on a red background, in attributes QTextDocument also draws.
+    EXPECT_THAT(html, HasSubstr("<td bgcolor=\"#FDECEA\""));
+    EXPECT_THAT(html, HasSubstr("<b>The download changed while it was examined.</b>"));
+    EXPECT_EQ(Count(html, "<b>"), 2u);
+}
+
+TEST_F(HtmlReportTest, ShowsNoAlertsBoxAndNoCaseDetailsWhenThereAreNone)
+{
+    header.lines = { { "Manifest", "/case/Manifest.xml" } };
+    test::WriteSampleReport(report);
+    const std::string html = Saved();
+
+    EXPECT_THAT(html, Not(HasSubstr("alerts")));
+    EXPECT_THAT(html, Not(HasSubstr("#FDECEA")));
+    EXPECT_THAT(html, Not(HasSubstr("Case details")));
+    EXPECT_THAT(html, HasSubstr("<h2>Examination details</h2>"));
+}
+
+TEST_F(HtmlReportTest, ShowsTheTablesAfterTheProfileWithAHeaderRowAndEscapedCells)
+{
+    header.tables = { { "Files <ledger>", { "Path", "SHA-256 & <more>" },
+        { { "UserInfo/<b>x</b>.xml",
+              "ab\x01"
+              "cd" },
+            { "Manifest/Manifest.xml", "\"quoted\"" } } } };
+    test::WriteSampleReport(report);
+    const std::string html = Saved();
+
+    const std::size_t table
+        = html.find("<h2>Files &lt;ledger&gt;</h2>\n<table class=\"columns\" width=\"100%\">\n"
+                    "<tr><th scope=\"col\">Path</th><th scope=\"col\">SHA-256 &amp; &lt;more&gt;</th></tr>\n"
+                    "<tr><td>UserInfo/&lt;b&gt;x&lt;/b&gt;.xml</td><td>ab<span style=\"color: #B3261E; "
+                    "font-size: small;\">\u27E8U+0001\u27E9</span>cd</td></tr>\n"
+                    "<tr><td>Manifest/Manifest.xml</td><td>&quot;quoted&quot;</td></tr>\n</table>");
+    ASSERT_NE(table, std::string::npos) << html;
+    EXPECT_GT(table, html.find("Ann Example"));
+}
+
+TEST_F(HtmlReportTest, ForbidsLoadingAnythingFirstInTheHeadOfEveryPart)
+{
+    const std::string policy = "<head>\n<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                               "img-src data:; style-src 'unsafe-inline'\">\n";
+    header.lines = { { "Manifest", "/case/Manifest.xml" } };
+    test::WriteSampleReport(report);
+    report.AddHyperlink("Link", "https://example.com/x", "x");
+    const std::vector<QString> parts = writers::RenderReportHtmlParts(report, header, writers::ImageMode::DataUri, 2);
+    ASSERT_GT(parts.size(), 1u);
+    for (const QString& part : parts) {
+        const std::string html = part.toStdString();
+        EXPECT_THAT(html, HasSubstr(policy));
+        EXPECT_EQ(Count(html, "<meta"), 2u);
+        EXPECT_LT(html.find(policy), html.find("<meta charset"));
+    }
+    EXPECT_THAT(Saved(), HasSubstr(policy));
+}
+
+TEST_F(HtmlReportTest, OpensEveryLinkWithoutReferrerOrOpener)
+{
+    const std::string bomb = test::BlankPng(30000, 30000);
+    report.AddHyperlink("Link", "https://example.com/a", "");
+    report.AddHyperlink("Mail", "mailto:ann@example.com", "Ann");
+    report.AddImage("Picture", bomb.data(), bomb.size(), ".png");
+    const std::string html = Saved();
+
+    // Each one's address, then the rel, and nothing else.
+    const std::string opening = "<a href=\"";
+    const std::string rel = "\" rel=\"noreferrer noopener\">";
+    std::size_t links = 0;
+    for (std::size_t at = html.find("<a "); at != std::string::npos; at = html.find("<a ", at + 1)) {
+        ++links;
+        const std::string tag = html.substr(at, html.find('>', at) + 1 - at);
+        EXPECT_EQ(tag.rfind(opening, 0), 0u) << tag.substr(0, 80);
+        EXPECT_EQ(tag.find('"', opening.size()), tag.size() - rel.size()) << tag.substr(0, 80);
+        EXPECT_THAT(tag, ::testing::EndsWith(rel)) << tag.substr(0, 80);
+    }
+    EXPECT_EQ(links, 3u);
+}
+
+TEST_F(HtmlReportTest, CutsTablesIntoPartsRepeatingTheirHeaderRow)
+{
+    header.alerts = QStringList { "first alert", "second alert", "third alert" };
+    header.tables = { { "Ledger", { "Path", "Size" }, { { "a", "1" }, { "b", "2" }, { "c", "3" } } } };
+    const std::vector<QString> parts = writers::RenderReportHtmlParts(report, header, writers::ImageMode::DataUri, 2);
+
+    // Two alerts; the third, then the ledger's first row; its last two rows.
+    ASSERT_EQ(parts.size(), 3u);
+    const std::string headRow = "<tr><th scope=\"col\">Path</th><th scope=\"col\">Size</th></tr>\n";
+    EXPECT_THAT(parts[0].toStdString(), HasSubstr("second alert"));
+    EXPECT_THAT(parts[1].toStdString(), HasSubstr("<table class=\"alerts\""));
+    EXPECT_THAT(parts[1].toStdString(), HasSubstr("third alert"));
+    EXPECT_THAT(parts[1].toStdString(),
+        HasSubstr("<h2>Ledger</h2>\n<table class=\"columns\" width=\"100%\">\n" + headRow
+            + "<tr><td>a</td><td>1</td></tr>\n</table>"));
+    EXPECT_THAT(parts[2].toStdString(),
+        HasSubstr("<body>\n<table class=\"columns\" width=\"100%\">\n" + headRow
+            + "<tr><td>b</td><td>2</td></tr>\n<tr><td>c</td><td>3</td></tr>\n</table>"));
+}
+
 TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
 {
     struct LinkCase {
@@ -89,11 +204,13 @@ TEST_F(HtmlReportTest, LinksOnlyToWebAddresses)
     };
     const std::vector<LinkCase> cases = {
         { "https://example.com/?a=1&b=2", "",
-            "<a href=\"https://example.com/?a=1&amp;b=2\">https://example.com/?a=1&amp;b=2</a>" },
+            "<a href=\"https://example.com/?a=1&amp;b=2\" rel=\"noreferrer "
+            "noopener\">https://example.com/?a=1&amp;b=2</a>" },
         { "mailto:ann@example.com", "Mail <Ann>",
-            "<td><a href=\"mailto:ann@example.com\">Mail &lt;Ann&gt;</a> &lt;mailto:ann@example.com&gt;</td>" },
+            "<td><a href=\"mailto:ann@example.com\" rel=\"noreferrer noopener\">Mail &lt;Ann&gt;</a> "
+            "&lt;mailto:ann@example.com&gt;</td>" },
         { "https://example.com/b", "https://example.com/b",
-            "<td><a href=\"https://example.com/b\">https://example.com/b</a></td>" },
+            "<td><a href=\"https://example.com/b\" rel=\"noreferrer noopener\">https://example.com/b</a></td>" },
         { "javascript:alert(1)", "", "<td>javascript:alert(1)</td>" },
         { "file:///etc/passwd", "local", "<td>local &lt;file:///etc/passwd&gt;</td>" },
         { "https://example.com/\" onclick=\"alert(1)", "",
@@ -133,6 +250,7 @@ TEST_F(HtmlReportTest, LinksAPictureTooLargeToShowInsteadOfShowingIt)
 
     EXPECT_THAT(html, HasSubstr("\">[image 30000 x 30000 pixels, too large to show]</a>"));
     EXPECT_EQ(DataUriBytes(html, "<a href=\"data:image/png;base64,"), bomb);
+    EXPECT_THAT(html, HasSubstr("\" rel=\"noreferrer noopener\">[image 30000 x 30000 pixels, too large to show]</a>"));
     EXPECT_EQ(Count(html, "<img "), 0u);
 }
 
@@ -187,8 +305,9 @@ TEST_F(HtmlReportTest, ShowsInvisibleCharactersAsTheirCodesAndRightToLeftTextInI
     EXPECT_THAT(html, HasSubstr("Name<span style=\"color: #B3261E; font-size: small;\">\u27E8U+200B\u27E9</span>"));
     EXPECT_THAT(html, HasSubstr("<td><div dir=\"rtl\" align=\"left\">\u05E9\u05DC\u05D5\u05DD 123!</div></td>"));
     EXPECT_THAT(html,
-        HasSubstr("<a href=\"https://example.com/\">text<span style=\"color: #B3261E; font-size: "
-                  "small;\">\u27E8U+2066\u27E9</span></a>"));
+        HasSubstr(
+            "<a href=\"https://example.com/\" rel=\"noreferrer noopener\">text<span style=\"color: #B3261E; font-size: "
+            "small;\">\u27E8U+2066\u27E9</span></a>"));
     EXPECT_THAT(html,
         HasSubstr("<td>x<span style=\"color: #B3261E; font-size: small;\">\u27E8U+200B\u27E9</span>.example</td>"));
 }

@@ -1,3 +1,4 @@
+#include "host/writers/ExaminerHeader.h"
 #include "host/writers/TableFile.h"
 
 #include "tests/host/WriterTestData.h"
@@ -47,6 +48,21 @@ TEST_F(TsvTableFileTest, WritesTheHeaderThenOneLinePerRow)
         "Picture\t/photos/a\\tb.jpg\n"
         "\t\n"
         "\t\n");
+}
+
+TEST_F(TsvTableFileTest, HoldsTheProfilesRowsOnlyAfterTheExaminationIsAdded)
+{
+    {
+        const auto table = file->CreateTable("UserInfo", 0);
+        test::WriteRow(*table, "Name", [&] { table->WriteText("Value", "Ann Example"); });
+    }
+    writers::ExaminerHeader header;
+    header.alerts = QStringList { "changed" };
+    header.caseLines = { { "Case", "IC-1" } };
+    header.lines = { { "Manifest", "/case/Manifest.xml" } };
+    header.tables = { { "Ledger", { "Path" }, { { "a.xml" } } } };
+    file->AddExamination(header);
+    EXPECT_EQ(Saved(), "Key\tValue\nName\tAnn Example\n");
 }
 
 TEST_F(TsvTableFileTest, EscapesEveryControlCharacterAndNothingElse)

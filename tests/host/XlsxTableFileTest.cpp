@@ -1,3 +1,4 @@
+#include "host/writers/ExaminerHeader.h"
 #include "host/writers/TableFile.h"
 #include "host/writers/WriteError.h"
 
@@ -34,8 +35,8 @@ protected:
         return result.out;
     }
 
-    // The stored text of every cell of the first sheet, by reference ("B2").
-    std::map<std::string, std::string> StoredCells() const
+    // The stored text of every cell of a sheet (by number, from 1), by reference ("B2").
+    std::map<std::string, std::string> StoredCells(int sheetNumber = 1) const
     {
         std::vector<std::string> strings;
         const std::string shared = Member("xl/sharedStrings.xml");
@@ -44,7 +45,7 @@ protected:
             strings.push_back(shared.substr(open, shared.find("</t>", open) - open));
         }
         std::map<std::string, std::string> cells;
-        const std::string sheet = Member("xl/worksheets/sheet1.xml");
+        const std::string sheet = Member("xl/worksheets/sheet" + std::to_string(sheetNumber) + ".xml");
         for (std::size_t at = sheet.find("<c r=\""); at != std::string::npos; at = sheet.find("<c r=\"", at + 1)) {
             const std::size_t reference = at + 6;
             const std::size_t value = sheet.find("<v>", at) + 3;
@@ -87,6 +88,41 @@ TEST_F(XlsxTableFileTest, WritesTheRowsIntoOneSheetPerTable)
     EXPECT_THAT(
         drawing, ContainsRegex("<xdr:to><xdr:col>1</xdr:col><xdr:colOff>[0-9]+</xdr:colOff><xdr:row>2</xdr:row>"));
     EXPECT_THAT(drawing, HasSubstr("<a:ext cx=\"914400\" cy=\"914400\"/>"));
+}
+
+TEST_F(XlsxTableFileTest, AddsTheExaminationAndATablePerSheetAfterTheModulesSheets)
+{
+    test::WriteSampleRows(*file->CreateTable("User Info", 0));
+    writers::ExaminerHeader header;
+    header.alerts = QStringList { "The download changed while it was examined." };
+    header.caseLines = { { "Case", "IC-2026/017" } };
+    header.lines = { { "Manifest", "/case/Manifest.xml" }, { "Report time (UTC)", "2026-12-13 12:00:00 UTC" } };
+    header.tables = { { "Files: ledger?", { "Path", "Size" }, { { "a\x01.xml", "=1+1" }, { "b.xml", "2" } } },
+        { "files_ ledger_", { "Entry", "Entry" }, { { "UserInfo", "present" } } } };
+    file->AddExamination(header);
+    file->Save();
+
+    const std::string workbook = Member("xl/workbook.xml");
+    std::size_t position = 0;
+    for (const char* sheet : { "name=\"User Info\" sheetId=\"1\"", "name=\"Examination\" sheetId=\"2\"",
+             "name=\"Files_ ledger_\" sheetId=\"3\"", "name=\"files_ ledger_ (2)\" sheetId=\"4\"" }) {
+        const std::size_t found = workbook.find(sheet, position);
+        ASSERT_NE(found, std::string::npos) << sheet << " missing or out of order:\n" << workbook;
+        position = found;
+    }
+    EXPECT_EQ(StoredCells(2),
+        (std::map<std::string, std::string> { { "A1", "Key" }, { "B1", "Value" }, { "A2", "Alert" },
+            { "B2", "The download changed while it was examined." }, { "A3", "Case" }, { "B3", "IC-2026/017" },
+            { "A4", "Manifest" }, { "B4", "/case/Manifest.xml" }, { "A5", "Report time (UTC)" },
+            { "B5", "2026-12-13 12:00:00 UTC" } }));
+    // Every cell is text, a formula's too, stored as every other text.
+    EXPECT_EQ(StoredCells(3),
+        (std::map<std::string, std::string> { { "A1", "Path" }, { "B1", "Size" }, { "A2", "a_x0001_.xml" },
+            { "B2", "=1+1" }, { "A3", "b.xml" }, { "B3", "2" } }));
+    // Columns of the same name stay apart.
+    EXPECT_EQ(StoredCells(4),
+        (std::map<std::string, std::string> {
+            { "A1", "Entry" }, { "B1", "Entry" }, { "A2", "UserInfo" }, { "B2", "present" } }));
 }
 
 TEST_F(XlsxTableFileTest, NumbersColumnsInOrderOfFirstUseWithTheFirstDeclaredWidth)
