@@ -50,6 +50,7 @@ Verification ProfileExporter::ExportTo(const QString& path, exportReport::IExpor
         params.progress = progress;
         params.tableFactory = file.get();
         m_module.Exporter()->Export(params);
+        file->AddExamination(header);
         file->Save();
         return verification;
     }

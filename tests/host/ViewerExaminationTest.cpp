@@ -176,8 +176,11 @@ public:
             std::string type = "file";
             std::string digest;
             std::string note;
+            std::string size = std::to_string(status.st_size);
             if (S_ISDIR(status.st_mode)) {
+                // The size of a folder tells nothing of its content.
                 type = "folder";
+                size.clear();
             } else if (S_ISLNK(status.st_mode)) {
                 type = "symbolic link";
                 note = "target: " + (m_temp.Path() / "outside.txt").string() + "; leads out of the download";
@@ -188,8 +191,7 @@ public:
             } else {
                 digest = Digest(test::ReadFile(entry->path()), QCryptographicHash::Sha256);
             }
-            rows.push_back({ relative, type, std::to_string(status.st_size), UtcText(status.st_mtim.tv_sec), digest,
-                note });
+            rows.push_back({ relative, type, size, UtcText(status.st_mtim.tv_sec), digest, note });
         }
         std::sort(rows.begin(), rows.end());
         rows.insert(rows.begin(), { "Path", "Type", "Size", "Modified (UTC)", "SHA-256", "Note" });
@@ -233,9 +235,10 @@ TEST_F(ViewerExaminationTest, EachDigestAskedForHasItsColumn)
     const Rows rows = HtmlTable(test::ReadFile(OutFile("report.html")), "Integrity ledger");
     ASSERT_FALSE(rows.empty());
     const std::vector<std::string>& header = rows.front();
-    ASSERT_EQ(header.size(), 7u);
+    ASSERT_EQ(header.size(), 8u);
     EXPECT_EQ(header[4], "SHA-256");
     EXPECT_EQ(std::set<std::string>(header.begin() + 5, header.end() - 1), (std::set<std::string> { "SHA-1", "MD5" }));
+    EXPECT_EQ(header.back(), "Note");
     const auto manifestRow = std::find_if(
         rows.begin(), rows.end(), [](const std::vector<std::string>& row) { return row[0] == "Manifest/Manifest.xml"; });
     ASSERT_NE(manifestRow, rows.end());
@@ -351,6 +354,13 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
         EXPECT_TRUE(Labelled(html, label, value)) << label << ": " << value << "\n" << html;
     EXPECT_TRUE(Labelled(html, "Report time (Europe/Berlin)", zoned)) << zoned << "\n" << html;
 
+    const std::vector<std::string> sheet = SheetStrings(OutFile("r.xlsx"), "Examination");
+    for (const std::string& expected : { details[0].second, details[1].second, details[2].second,
+             details[3].second, details[4].second, reported[1].str(), zoned })
+        EXPECT_NE(std::find(sheet.begin(), sheet.end(), expected), sheet.end()) << expected;
+
+    EXPECT_EQ(test::ReadFile(OutFile("r.tsv")), test::ReadFile(quiet));
+
     const std::string pdf = test::RunProgram(PDFTOTEXT_PROGRAM, { OutFile("r.pdf"), "-" }).out;
     for (const auto& detail : details)
         EXPECT_TRUE(Contains(pdf, detail.second)) << detail.second << "\n" << pdf;
@@ -370,13 +380,6 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
     for (std::size_t at = pdf.find(footer); at != std::string::npos; at = pdf.find(footer, at + 1))
         ++footers;
     EXPECT_EQ(footers, static_cast<std::size_t>(pageCount)) << pdf;
-
-    const std::vector<std::string> sheet = SheetStrings(OutFile("r.xlsx"), "Examination");
-    for (const std::string& expected : { details[0].second, details[1].second, details[2].second,
-             details[3].second, details[4].second, reported[1].str(), zoned })
-        EXPECT_NE(std::find(sheet.begin(), sheet.end(), expected), sheet.end()) << expected;
-
-    EXPECT_EQ(test::ReadFile(OutFile("r.tsv")), test::ReadFile(quiet));
 }
 
 // A large download's ledgers, the open's and the verification's, show their
