@@ -11,10 +11,13 @@ namespace viewer {
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// A file's modification time, to the millisecond the ledger keeps, as the
+// descriptions of changes give it.
+const QString kModifiedFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
-QString Utc(const QDateTime& time)
+QString Utc(const QDateTime& time, const QString& format = kTimeFormat)
 {
-    return time.toUTC().toString(kTimeFormat);
+    return time.toUTC().toString(format);
 }
 
 // "2026-12-13 13:00:00 UTC+01:00 (Europe/Berlin)".
@@ -109,7 +112,7 @@ writers::ReportTable LedgerTable(const ledger::Ledger& ledger)
     for (const ledger::LedgerEntry& entry : ledger.entries) {
         QStringList row { entry.relativePath, ledger::TypeName(entry.type),
             entry.size < 0 ? QString() : QString::number(entry.size),
-            entry.modified.isValid() ? Utc(entry.modified) : QString() };
+            entry.modified.isValid() ? Utc(entry.modified, kModifiedFormat) : QString() };
         for (const ledger::DigestKind kind : ledger.kinds) {
             const auto digest = entry.digests.find(kind);
             row << (digest == entry.digests.end() ? QString() : digest->second);

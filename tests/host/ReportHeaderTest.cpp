@@ -28,7 +28,7 @@ LedgerEntry File(const QString& path, qint64 size, std::map<DigestKind, QString>
     entry.relativePath = path;
     entry.type = LedgerEntry::Type::kFile;
     entry.size = size;
-    entry.modified = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    entry.modified = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 67), Qt::UTC);
     entry.digests = std::move(digests);
     return entry;
 }
@@ -201,9 +201,9 @@ TEST(ReportHeaderTest, TablesHoldTheLedgerAndTheReconciliation)
     EXPECT_EQ(ledgerTable.columns,
         QStringList({ "Path", "Type", "Size", "Modified (UTC)", "SHA-256", "MD5", "Note" }));
     const std::vector<QStringList> ledgerRows = {
-        { "Manifest/Manifest.xml", ledger::TypeName(LedgerEntry::Type::kFile), "300", "2026-01-02 03:04:05", "aa11",
+        { "Manifest/Manifest.xml", ledger::TypeName(LedgerEntry::Type::kFile), "300", "2026-01-02 03:04:05.067", "aa11",
             "bb22", "" },
-        { "UserInfo/UserInfo.xml", ledger::TypeName(LedgerEntry::Type::kFile), "10", "2026-01-02 03:04:05", "", "",
+        { "UserInfo/UserInfo.xml", ledger::TypeName(LedgerEntry::Type::kFile), "10", "2026-01-02 03:04:05.067", "", "",
             "Permission denied" },
         { "UserInfo/out", ledger::TypeName(LedgerEntry::Type::kLink), "4", "", "", "",
             "target: /etc; leads out of the download" },

@@ -76,9 +76,12 @@ std::string Digest(const std::string& bytes, QCryptographicHash::Algorithm algor
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), algorithm).toHex().toStdString();
 }
 
-std::string UtcText(std::time_t seconds)
+// A modification time as the ledger keeps it, to the millisecond.
+std::string UtcText(const timespec& time)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000, Qt::UTC)
+        .toString("yyyy-MM-dd HH:mm:ss.zzz")
+        .toStdString();
 }
 
 // Every entry below folder with its mode, size and modification time to the
@@ -191,7 +194,7 @@ public:
             } else {
                 digest = Digest(test::ReadFile(entry->path()), QCryptographicHash::Sha256);
             }
-            rows.push_back({ relative, type, size, UtcText(status.st_mtim.tv_sec), digest, note });
+            rows.push_back({ relative, type, size, UtcText(status.st_mtim), digest, note });
         }
         std::sort(rows.begin(), rows.end());
         rows.insert(rows.begin(), { "Path", "Type", "Size", "Modified (UTC)", "SHA-256", "Note" });
