@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run check-layers test test-sanitize fuzz bench check-interop package check-package clean
+.PHONY: all setup configure build run report-picture check-layers test test-sanitize fuzz bench check-interop package check-package clean
 
 all: build
 
@@ -39,6 +39,22 @@ run: configure
 	  $(BUILD_DIR)/userinfo-viewer $(foreach f,$(OUTPUTS),--export $(f)) --screenshot $(OUT)/view.png $(SAMPLE) && \
 	  printf '%s\n' $(OUTPUTS) $(OUT)/view.png; \
 	fi
+
+# The README's picture of a report's first page, docs/report-header.png: the
+# PDF report of a copy of the sample in a temporary folder, so that the paths
+# it shows are not those of the working copy, with the case details of
+# REPORT_CASE; its first page at 60 dpi.
+REPORT_CASE ?= --case 2026-0042 --examiner "A. Examiner" --agency "Example Police" --exhibit "EX-7"
+
+report-picture: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target userinfo-viewer >&2
+	@mkdir -p $(OUT) docs
+	@copy=$$(mktemp -d) && cp -r samples/google-account "$$copy/" && \
+	  QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/userinfo-viewer $(REPORT_CASE) --export $(OUT)/report.pdf \
+	    "$$copy/google-account/Manifest/Manifest.xml" >&2; \
+	  status=$$?; rm -rf "$$copy"; exit $$status
+	@pdftoppm -png -r 60 -f 1 -l 1 -singlefile $(OUT)/report.pdf docs/report-header
+	@echo docs/report-header.png
 
 # In CI (CI set and not "false" or "0") the tests are followed by the
 # sanitizer builds, a minute of each fuzzer and the check of the Debian
