@@ -69,10 +69,11 @@ TEST_F(ViewerExportTest, EveryLinkKeepsItsAddress)
         EXPECT_TRUE(HasLine(rows, row)) << row;
     const std::string html = test::ReadFile(OutFile("profile.html"));
     EXPECT_TRUE(Contains(html,
-        "<a href=\"https://profiles.example.org/elodie\">Personal profile</a> "
+        "<a href=\"https://profiles.example.org/elodie\" rel=\"noreferrer noopener\">Personal profile</a> "
         "&lt;https://profiles.example.org/elodie&gt;"));
-    EXPECT_TRUE(
-        Contains(html, "<a href=\"https://example.org/portfolio\">No Name</a> &lt;https://example.org/portfolio&gt;"));
+    EXPECT_TRUE(Contains(html,
+        "<a href=\"https://example.org/portfolio\" rel=\"noreferrer noopener\">No Name</a> "
+        "&lt;https://example.org/portfolio&gt;"));
 }
 
 TEST_F(ViewerExportTest, AFullDiskFailsTheExportAndKeepsTheOldFile)
