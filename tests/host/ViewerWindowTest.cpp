@@ -366,6 +366,36 @@ TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
     EXPECT_EQ(report.find("unchanged"), std::string::npos);
 }
 
+// A file that changes between the open and a report: the report is written
+// and says so, and the window warns of it.
+TEST_F(ViewerWindowTest, ADownloadThatChangedIsWarnedOf)
+{
+    const test::TempDir download;
+    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
+    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
+    download.WriteFile("UserInfo/added.txt", "appeared after the open");
+
+    QString warning;
+    WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        [&warning](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        });
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 10000));
+    EXPECT_TRUE(warning.startsWith("The download changed while it was examined")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("UserInfo/added.txt")) << warning.toStdString();
+    const std::string report = test::ReadFile(target);
+    EXPECT_NE(report.find("THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED"), std::string::npos);
+}
+
 TEST_F(ViewerWindowTest, WhileADownloadRunsTheButtonExplainsInsteadOfExporting)
 {
     QAction* downloading = MenuAction(m_window.get(), QStringLiteral("Simulate &Download in Progress"));
