@@ -44,16 +44,20 @@ bool ReadOnce(const QCommandLineParser& parser, const QCommandLineOption& option
     return true;
 }
 
+// An option of the case details and the detail it gives.
+struct CaseOption {
+    QCommandLineOption option;
+    QString CaseDetails::*field;
+};
+
 // The options that say what heads the reports and which digests the ledger
 // takes; error when one is not usable.
-void ReadExaminationOptions(const QCommandLineParser& parser, const std::vector<QCommandLineOption>& caseOptions,
+void ReadExaminationOptions(const QCommandLineParser& parser, const std::vector<CaseOption>& caseOptions,
     const QCommandLineOption& hash, const QCommandLineOption& timeZone, ParsedArguments& parsed)
 {
     CaseDetails& details = parsed.options.caseDetails;
-    QString* const caseFields[]
-        = { &details.caseNumber, &details.examiner, &details.agency, &details.exhibit, &details.notes };
-    for (std::size_t i = 0; i < caseOptions.size(); ++i) {
-        if (!ReadOnce(parser, caseOptions[i], *caseFields[i], parsed.error))
+    for (const CaseOption& caseOption : caseOptions) {
+        if (!ReadOnce(parser, caseOption.option, details.*caseOption.field, parsed.error))
             return;
     }
     QString hashText;
@@ -135,15 +139,16 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption jobs("jobs", {}, "N");
     const QCommandLineOption formats("export-formats", {}, "LIST");
     const QCommandLineOption profileFacts("profile-facts");
-    const std::vector<QCommandLineOption> caseOptions { { "case", {}, "TEXT" }, { "examiner", {}, "TEXT" },
-        { "agency", {}, "TEXT" }, { "exhibit", {}, "TEXT" }, { "notes", {}, "TEXT" } };
+    const std::vector<CaseOption> caseOptions { { { "case", {}, "TEXT" }, &CaseDetails::caseNumber },
+        { { "examiner", {}, "TEXT" }, &CaseDetails::examiner }, { { "agency", {}, "TEXT" }, &CaseDetails::agency },
+        { { "exhibit", {}, "TEXT" }, &CaseDetails::exhibit }, { { "notes", {}, "TEXT" }, &CaseDetails::notes } };
     const QCommandLineOption hash("hash", {}, "LIST");
     const QCommandLineOption timeZone("time-zone", {}, "ZONE");
     const QCommandLineOption waitBeforeVerify("wait-before-verify");
     parser.addOptions({ help, exportTo, screenshot, width, height, version, batch, out, jobs, formats, profileFacts,
         hash, timeZone, waitBeforeVerify });
-    for (const QCommandLineOption& option : caseOptions)
-        parser.addOption(option);
+    for (const CaseOption& caseOption : caseOptions)
+        parser.addOption(caseOption.option);
 
     ParsedArguments parsed;
     ViewerOptions& options = parsed.options;
