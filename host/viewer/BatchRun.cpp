@@ -4,6 +4,7 @@
 #include "host/viewer/DownloadSession.h"
 #include "host/viewer/ExitCode.h"
 #include "host/viewer/JournalFeed.h"
+#include "host/viewer/LedgerProgressLines.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/ProfileExporter.h"
 #include "host/viewer/ProfileFacts.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace viewer {
@@ -31,6 +33,33 @@ namespace {
 void Complain(const QString& text)
 {
     std::fprintf(stderr, "userinfo-viewer: %s\n", qUtf8Printable(text));
+}
+
+// The test hook of --wait-before-verify: says so, then waits for a line on
+// standard input.
+void WaitForALine()
+{
+    std::fputs("userinfo-viewer: waiting before verifying the download\n", stderr);
+    std::fflush(stderr);
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    }
+}
+
+// Names on standard error what the verification before writing target found,
+// unless the download was unchanged; false when it changed.
+bool ReportVerification(const QString& target, const Verification& verification)
+{
+    switch (verification.outcome) {
+    case Verification::Outcome::kUnchanged: return true;
+    case Verification::Outcome::kNotVerified:
+        Complain(target + QStringLiteral(": the download was not verified: ") + verification.reason);
+        return true;
+    case Verification::Outcome::kChanged: break;
+    }
+    Complain(target + QStringLiteral(": THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED"));
+    for (const QString& change : verification.changes)
+        Complain(change);
+    return false;
 }
 
 // Opens the download and waits for the parse; true when it gave a profile.
@@ -137,8 +166,12 @@ int RunBatch(const ViewerOptions& options)
         Complain(module.ErrorString());
         return ExitCode::kFailure;
     }
-    DownloadSession session(module, journal);
-    const ProfileExporter exporter(module, session);
+    DownloadSession session(module, journal, options.digestKinds);
+    LedgerProgressLines ledgerProgress;
+    QObject::connect(&session, &DownloadSession::LedgerProgress,
+        [&ledgerProgress](qint64 doneMiB, qint64 totalMiB) { ledgerProgress.Show(doneMiB, totalMiB); });
+    const ProfileExporter exporter(
+        module, session, options.caseDetails, options.waitBeforeVerify ? WaitForALine : std::function<void()>());
 
     const bool hasProfile = OpenAndWait(session, options.manifest);
     if (!hasProfile)
@@ -177,7 +210,8 @@ int RunBatch(const ViewerOptions& options)
     for (const QString& target : options.exports) {
         StderrProgress progress(target);
         try {
-            exporter.ExportTo(target, &progress);
+            if (!ReportVerification(target, exporter.ExportTo(target, &progress)))
+                exitCode = ExitCode::kFailure;
         } catch (const std::exception& e) {
             Complain(QString::fromUtf8(e.what()));
             exitCode = ExitCode::kFailure;

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 
@@ -47,10 +48,29 @@ QString CheckPlaces(const QString& root, const QString& out, const std::vector<C
     return {};
 }
 
-QStringList ArgumentsFor(const CaseDownload& download, const QString& out, const QStringList& formats)
+// The options of the batch that each run takes as they were given.
+QStringList PassedOn(const ViewerOptions& options)
 {
-    QStringList arguments { QStringLiteral("--profile-facts") };
-    for (const QString& format : formats)
+    QStringList arguments;
+    const CaseDetails& details = options.caseDetails;
+    const std::pair<const char*, QString> given[] = { { "--case", details.caseNumber },
+        { "--examiner", details.examiner }, { "--agency", details.agency }, { "--exhibit", details.exhibit },
+        { "--notes", details.notes }, { "--time-zone", details.timeZone } };
+    for (const auto& [option, value] : given) {
+        if (!value.isEmpty())
+            arguments << QString::fromLatin1(option) << value;
+    }
+    QStringList kinds;
+    for (const ledger::DigestKind kind : options.digestKinds)
+        kinds << ledger::DigestName(kind).remove(QLatin1Char('-')).toLower();
+    arguments << QStringLiteral("--hash") << kinds.join(QLatin1Char(','));
+    return arguments;
+}
+
+QStringList ArgumentsFor(const CaseDownload& download, const QString& out, const ViewerOptions& options)
+{
+    QStringList arguments = QStringList { QStringLiteral("--profile-facts") } + PassedOn(options);
+    for (const QString& format : options.batchFormats)
         arguments << QStringLiteral("--export") << QDir(out).filePath(download.outputName + "/profile." + format);
     arguments << download.manifest;
     return arguments;
@@ -77,7 +97,7 @@ int RunCase(const ViewerOptions& options)
     for (const CaseDownload& download : found.downloads) {
         // A folder that cannot be made fails that download's exports, which say so.
         QDir().mkpath(QDir(out).filePath(download.outputName));
-        argumentLists.push_back(ArgumentsFor(download, out, options.batchFormats));
+        argumentLists.push_back(ArgumentsFor(download, out, options));
     }
     std::vector<ChildOutcome> outcomes(found.downloads.size());
     std::size_t done = 0;

@@ -2,11 +2,13 @@
 
 #include "host/viewer/CaseDownloads.h"
 #include "host/viewer/ChildRunner.h"
-#include "host/viewer/Evidence.h"
 #include "host/viewer/ProfileFacts.h"
 #include "host/writers/AtomicFile.h"
 #include "host/writers/TsvTable.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <signal.h>
@@ -14,6 +16,22 @@
 
 namespace viewer {
 namespace {
+
+// The SHA-256 of a regular file's content, lower-case hexadecimal; empty for
+// anything else and for a file that cannot be read.
+QString Sha256OfRegularFile(const QString& path)
+{
+    // Only a regular file is read: a FIFO would keep the reader waiting.
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
 
 // The signals that a fault of the program itself raises.
 bool IsCrash(int signal)

@@ -45,7 +45,7 @@ QStringList NoProfileReason(const QString& manifestPath, const std::vector<Evide
             mangled ? QStringLiteral("the path holds bytes that are not UTF-8, which the viewer cannot pass on")
                     : QString());
     }
-    if (manifest.sha256.isEmpty())
+    if (!manifest.readable)
         return { QStringLiteral("%1: the manifest cannot be read").arg(manifestPath) };
     return readout ? ReadoutReason(manifestPath, *readout, parseFailure) : QStringList();
 }

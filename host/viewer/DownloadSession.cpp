@@ -1,20 +1,54 @@
 #include "host/viewer/DownloadSession.h"
 
 #include "common/OutputPlace.h"
+#include "host/ledger/LedgerBuilder.h"
+#include "host/ledger/Reconciliation.h"
 #include "host/viewer/DownloadDiagnosis.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/WorkerThread.h"
 
-#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
-namespace viewer {
+#include <utility>
 
-DownloadSession::DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent)
+namespace viewer {
+namespace {
+
+constexpr int kMiBShift = 20;
+constexpr qint64 kHalfMiB = 1 << (kMiBShift - 1);
+
+qint64 RoundedMiB(qint64 bytes)
+{
+    return (bytes + kHalfMiB) >> kMiBShift;
+}
+
+// The files below the download that the manifest need not name: the manifest
+// itself, and the avatar folder beside the profile document (the one the
+// avatar was read from, when it was).
+QStringList ExpectedFiles(const QString& downloadFolder, const QString& manifestPath, const core::ParseReadout& readout)
+{
+    const QDir folder(downloadFolder);
+    QStringList expected { folder.relativeFilePath(manifestPath) };
+    QString avatars;
+    if (!readout.avatar.path.isEmpty())
+        avatars = QFileInfo(readout.avatar.path).path();
+    else if (!readout.profile.path.isEmpty())
+        avatars = QFileInfo(readout.profile.path).dir().filePath(QStringLiteral("Avatar"));
+    if (!avatars.isEmpty())
+        expected << folder.relativeFilePath(avatars) + QLatin1Char('/');
+    return expected;
+}
+
+}  // namespace
+
+DownloadSession::DownloadSession(
+    ModuleHost& module, const JournalFeed& journal, ledger::DigestKinds kinds, QObject* parent)
     : QObject(parent)
     , m_module(module)
     , m_journal(journal)
+    , m_kinds(std::move(kinds))
 {
 }
 
@@ -27,23 +61,34 @@ void DownloadSession::Open(const QString& manifestPath)
 {
     m_busy = true;
     m_manifestPath = QFileInfo(manifestPath).absoluteFilePath();
-    m_evidence.clear();
+    m_examination = {};
     m_journalProblems.clear();
     m_parseFailure.clear();
     m_readout.reset();
     const int known = m_journal.Entries().size();
-    auto evidence = std::make_shared<std::vector<EvidenceFile>>();
     auto failure = std::make_shared<QString>();
     auto readout = std::make_shared<std::optional<core::ParseReadout>>();
+    auto examination = std::make_shared<Examination>();
     m_parse = RunOnWorker(
-        [this, evidence, failure, readout] {
+        [this, failure, readout, examination] {
             *failure = m_module.Parse(m_manifestPath);
             *readout = m_module.Readout();
-            *evidence = CollectEvidence(m_manifestPath, *readout);
+            examination->downloadFolder = DownloadFolder();
+            examination->evidence = CollectEvidence(m_manifestPath, *readout);
+            // Without a profile there is no report, and a manifest path that
+            // is not a download's would have the ledger walk a foreign folder.
+            if (!m_module.HasProfile())
+                return;
+            examination->opened = TakeLedger();
+            const core::ParseReadout given = readout->value_or(core::ParseReadout {});
+            examination->reconciliation = ledger::Reconcile(given.manifestEntries, examination->opened,
+                ExpectedFiles(examination->downloadFolder, m_manifestPath, given));
         },
         this,
-        [this, evidence, failure, readout, known] {
-            m_evidence = *evidence;
+        [this, failure, readout, examination, known] {
+            m_examination = std::move(*examination);
+            m_examination.title = QStringLiteral("%1 report").arg(m_module.CategoryName());
+            m_examination.moduleVersion = m_module.ModuleVersion();
             m_parseFailure = *failure;
             m_readout = *readout;
             const QVector<JournalEntry> entries = m_journal.Entries();
@@ -56,20 +101,60 @@ void DownloadSession::Open(const QString& manifestPath)
         });
 }
 
+ledger::Ledger DownloadSession::TakeLedger()
+{
+    auto builder = std::make_shared<ledger::LedgerBuilder>(m_kinds);
+    m_shownMiB = -1;
+    builder->SetProgress([this](qint64 done, qint64 total) {
+        // One signal per MiB read, at most, and one at the end; the builder
+        // reports one call at a time.
+        const qint64 doneMiB = RoundedMiB(done);
+        if (doneMiB == m_shownMiB && done != total)
+            return;
+        m_shownMiB = doneMiB;
+        emit LedgerProgress(doneMiB, RoundedMiB(total));
+    });
+    {
+        const std::lock_guard<std::mutex> lock(m_builderMutex);
+        m_builder = builder;
+    }
+    ledger::Ledger taken = builder->Take(DownloadFolder());
+    const std::lock_guard<std::mutex> lock(m_builderMutex);
+    m_builder.reset();
+    return taken;
+}
+
+void DownloadSession::CancelLedger()
+{
+    const std::lock_guard<std::mutex> lock(m_builderMutex);
+    if (m_builder)
+        m_builder->Cancel();
+}
+
+Verification DownloadSession::Verify()
+{
+    if (!m_examination.opened.complete)
+        return OpenedLedgerIncomplete();
+    ledger::Ledger now;
+    RunOnWorkerAndWait([this, &now] { now = TakeLedger(); });
+    return viewer::Verify(m_examination.opened, now);
+}
+
 QStringList DownloadSession::NoProfileReason() const
 {
-    return viewer::NoProfileReason(m_manifestPath, m_evidence, m_readout, m_parseFailure);
+    return viewer::NoProfileReason(m_manifestPath, m_examination.evidence, m_readout, m_parseFailure);
 }
 
 QStringList DownloadSession::FileProblems() const
 {
     QStringList problems;
-    for (const EvidenceFile& file : m_evidence) {
-        if (!file.path.isEmpty() && file.sha256.isEmpty())
+    const std::vector<EvidenceFile>& evidence = m_examination.evidence;
+    for (const EvidenceFile& file : evidence) {
+        if (!file.path.isEmpty() && !file.readable)
             problems << QStringLiteral("%1: the %2 cannot be read").arg(file.path, file.role.toLower());
     }
-    const bool avatarFound = m_evidence.size() > 2 && !m_evidence[2].path.isEmpty();
-    const QString avatarRefusal = m_evidence.size() > 2 ? m_evidence[2].refusal : QString();
+    const bool avatarFound = evidence.size() > 2 && !evidence[2].path.isEmpty();
+    const QString avatarRefusal = evidence.size() > 2 ? evidence[2].refusal : QString();
     if (!avatarRefusal.isEmpty()) {
         problems << QStringLiteral("the avatar file is not read: %1").arg(avatarRefusal);
     } else if (m_readout && !m_readout->profileId.isEmpty() && !m_readout->avatarRead && !avatarFound) {
@@ -82,23 +167,6 @@ QStringList DownloadSession::FileProblems() const
 QString DownloadSession::DownloadFolder() const
 {
     return cmn::utils::DownloadFolderOf(m_manifestPath);
-}
-
-writers::ExaminerHeader DownloadSession::Header() const
-{
-    writers::ExaminerHeader header;
-    header.title = QStringLiteral("%1 report").arg(m_module.CategoryName());
-    for (const EvidenceFile& file : m_evidence) {
-        header.lines.emplace_back(file.role, file.path.isEmpty() ? QStringLiteral("none") : file.path);
-        if (!file.path.isEmpty()) {
-            header.lines.emplace_back(QStringLiteral("SHA-256 of the %1").arg(file.role.toLower()),
-                file.sha256.isEmpty() ? QStringLiteral("unreadable") : file.sha256);
-        }
-    }
-    header.lines.emplace_back(QStringLiteral("Report time (UTC)"),
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")));
-    header.lines.emplace_back(QStringLiteral("Module version"), m_module.ModuleVersion());
-    return header;
 }
 
 }  // namespace viewer

@@ -1,35 +1,49 @@
 #pragma once
 
 #include "contract/IParseReadout.h"
+#include "host/ledger/DigestKind.h"
 #include "host/viewer/Evidence.h"
-#include "host/writers/ExaminerHeader.h"
+#include "host/viewer/ReportHeader.h"
+#include "host/viewer/Verification.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
+
+namespace ledger {
+class LedgerBuilder;
+}
 
 namespace viewer {
 
 class JournalFeed;
 class ModuleHost;
 
-// One opened download: the parse on a worker thread, the digests of its
-// files taken right after, and what the journal said about it.
+// One opened download: the parse on a worker thread, then, when it gave a
+// profile, the ledger of the download's files and their comparison with the
+// manifest, and what the journal said about it.
 class DownloadSession : public QObject {
     Q_OBJECT
 
 public:
-    DownloadSession(ModuleHost& module, const JournalFeed& journal, QObject* parent = nullptr);
+    // kinds: the digests the ledger takes of every file.
+    DownloadSession(ModuleHost& module, const JournalFeed& journal, ledger::DigestKinds kinds,
+        QObject* parent = nullptr);
     // Waits for a parse under way, which uses the module and this object.
     ~DownloadSession() override;
 
     // Starts parsing the download of this manifest; Opened follows.
     void Open(const QString& manifestPath);
     bool IsBusy() const { return m_busy; }
+    // From any thread: the ledger under way stops soon and stays incomplete.
+    void CancelLedger();
 
     QString ManifestPath() const { return m_manifestPath; }
     QString DownloadFolder() const;
@@ -41,22 +55,34 @@ public:
     // The download's files that exist but could not be read, and a profile
     // whose avatar file is not there.
     QStringList FileProblems() const;
-    // What every report starts with, stamped with the current time.
-    writers::ExaminerHeader Header() const;
+    // What the last open learnt, for the reports.
+    const Examination& Examined() const { return m_examination; }
+    // Takes the ledger again, with the same digests, and compares it with the
+    // one of the open; keeps this thread's events flowing meanwhile.
+    Verification Verify();
 
 signals:
     void Opened(bool hasProfile);
+    // A ledger's progress, in MiB; sent from worker threads.
+    void LedgerProgress(qint64 doneMiB, qint64 totalMiB);
 
 private:
+    ledger::Ledger TakeLedger();
+
     ModuleHost& m_module;
     const JournalFeed& m_journal;
+    const ledger::DigestKinds m_kinds;
     QString m_manifestPath;
-    std::vector<EvidenceFile> m_evidence;
+    Examination m_examination;
     QStringList m_journalProblems;
     QString m_parseFailure;
     std::optional<core::ParseReadout> m_readout;
     bool m_busy = false;
     QFuture<void> m_parse;
+    // The ledger under way, for CancelLedger.
+    std::mutex m_builderMutex;
+    std::shared_ptr<ledger::LedgerBuilder> m_builder;
+    std::atomic<qint64> m_shownMiB { -1 };
 };
 
 }  // namespace viewer

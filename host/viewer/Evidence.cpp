@@ -1,33 +1,26 @@
 #include "host/viewer/Evidence.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 namespace viewer {
-
-QString Sha256OfRegularFile(const QString& path)
-{
-    // Only a regular file is read: a FIFO would keep the reader waiting.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 namespace {
+
+// Only a regular file is opened: a FIFO would keep the opener waiting.
+bool OpensForReading(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
 
 EvidenceFile Describe(const QString& role, const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return { role, QString(), QString(), QString() };
-    return { role, path, Sha256OfRegularFile(path), QString() };
+        return { role, QString(), false, QString() };
+    return { role, path, OpensForReading(path), QString() };
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "contract/ICategoryPlugIn.h"
 #include "contract/IExportButtonFormat.h"
+#include "host/viewer/CaseDetailsDialog.h"
 #include "host/viewer/DialogProgress.h"
 #include "host/viewer/DownloadSession.h"
 #include "host/viewer/JournalPane.h"
@@ -24,10 +25,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace viewer {
 namespace {
@@ -63,11 +68,24 @@ QString CategoryText(core::ICategoryPlugIn& category)
     return MainWindow::tr("%1 (%2)").arg(category.GetName()).arg(size);
 }
 
+// Each detail given replaces the remembered one.
+CaseDetails WithGiven(CaseDetails details, const CaseDetails& given)
+{
+    for (auto field : { &CaseDetails::caseNumber, &CaseDetails::examiner, &CaseDetails::agency,
+             &CaseDetails::exhibit, &CaseDetails::notes, &CaseDetails::timeZone }) {
+        if (!(given.*field).isEmpty())
+            details.*field = given.*field;
+    }
+    return details;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier)
+MainWindow::MainWindow(
+    ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier, const ViewerOptions& options)
     : m_module(module)
-    , m_session(new DownloadSession(module, journal, this))
+    , m_session(new DownloadSession(module, journal, options.digestKinds, this))
+    , m_caseDetails(WithGiven(RememberedCaseDetails(), options.caseDetails))
 {
     setWindowTitle(QStringLiteral("userinfo-viewer"));
     setAcceptDrops(true);
@@ -85,8 +103,15 @@ MainWindow::MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotif
     m_busy->setMaximumWidth(160);
     m_busy->hide();
     statusBar()->addPermanentWidget(m_busy);
+    m_cancelLedger = new QPushButton(tr("Cancel"), this);
+    m_cancelLedger->setObjectName(QStringLiteral("cancelLedger"));
+    m_cancelLedger->setToolTip(tr("Stop reading the download's files; the ledger stays incomplete"));
+    m_cancelLedger->hide();
+    statusBar()->addPermanentWidget(m_cancelLedger);
+    connect(m_cancelLedger, &QPushButton::clicked, m_session, &DownloadSession::CancelLedger);
 
     connect(m_session, &DownloadSession::Opened, this, &MainWindow::OnOpened);
+    connect(m_session, &DownloadSession::LedgerProgress, this, &MainWindow::OnLedgerProgress);
     connect(&notifier, &UserNotifier::Noticed, this, &MainWindow::OnNotice);
     m_languages->ApplySaved();
     ShowMessage(tr("Open a download's manifest with File > Open, or drop it on this window."));
@@ -105,6 +130,8 @@ void MainWindow::CreateMenus()
     m_recent = new RecentDownloads(file);
     file->addMenu(m_recent);
     connect(m_recent, &RecentDownloads::OpenRequested, this, &MainWindow::OpenDownload);
+    file->addSeparator();
+    file->addAction(tr("&Case details..."), this, &MainWindow::EditCaseDetails);
     file->addSeparator();
     file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence::Quit);
 
@@ -180,6 +207,7 @@ void MainWindow::OpenDownload(const QString& manifestPath)
     m_module.ShutdownView();
     delete m_view;
     ShowMessage(tr("Reading %1...").arg(manifestPath));
+    m_busy->setRange(0, 0);
     m_busy->show();
     m_session->Open(manifestPath);
 }
@@ -187,6 +215,7 @@ void MainWindow::OpenDownload(const QString& manifestPath)
 void MainWindow::OnOpened(bool hasProfile)
 {
     m_busy->hide();
+    m_cancelLedger->hide();
     m_openAction->setEnabled(true);
     m_recent->setEnabled(true);
     setWindowTitle(QStringLiteral("%1 - userinfo-viewer").arg(m_session->ManifestPath()));
@@ -265,11 +294,39 @@ void MainWindow::ExportTo(const QString& path)
     }
     try {
         DialogProgress progress(tr("Writing %1...").arg(path), this);
-        ProfileExporter(m_module, *m_session).ExportTo(path, &progress);
+        const Verification verification
+            = ProfileExporter(m_module, *m_session, m_caseDetails).ExportTo(path, &progress);
+        m_busy->hide();
         statusBar()->showMessage(tr("Wrote %1").arg(path));
+        if (verification.outcome == Verification::Outcome::kChanged) {
+            QMessageBox::warning(this, tr("The download changed"),
+                tr("The download changed while it was examined; %1 says so at its top.\n\n%2")
+                    .arg(path, verification.changes.join(QLatin1Char('\n'))));
+        }
     } catch (const std::exception& e) {
+        m_busy->hide();
         QMessageBox::warning(this, tr("Export"), QString::fromUtf8(e.what()));
     }
+}
+
+void MainWindow::EditCaseDetails()
+{
+    CaseDetailsDialog dialog(m_caseDetails, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_caseDetails = dialog.Details();
+    RememberCaseDetails(m_caseDetails);
+}
+
+void MainWindow::OnLedgerProgress(qint64 doneMiB, qint64 totalMiB)
+{
+    m_busy->setRange(0, static_cast<int>(std::min<qint64>(totalMiB, std::numeric_limits<int>::max())));
+    m_busy->setValue(static_cast<int>(std::min(doneMiB, totalMiB)));
+    m_busy->setFormat(tr("%v/%m MiB"));
+    m_busy->show();
+    // The ledger of an open may be cancelled; a verification runs under the
+    // export's own dialog.
+    m_cancelLedger->setVisible(m_session->IsBusy());
 }
 
 void MainWindow::SetDownloading(bool downloading)

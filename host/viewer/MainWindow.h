@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contract/ExportReportActionType.h"
+#include "host/viewer/CaseDetails.h"
+#include "host/viewer/ViewerOptions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 class QStackedWidget;
 
 namespace viewer {
@@ -23,13 +26,16 @@ class UserNotifier;
 
 // The viewer's window: the download's categories, the category view with a
 // search field, and the journal. Downloads open from the File menu, the
-// recent list or by dropping a manifest on the window.
+// recent list or by dropping a manifest on the window. The case details are
+// those the Case details dialog remembered, each one given on the command
+// line (in options) taking the place of the remembered one.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The module must be loaded.
-    MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier);
+    MainWindow(ModuleHost& module, const JournalFeed& journal, UserNotifier& notifier,
+        const ViewerOptions& options = ViewerOptions());
     ~MainWindow() override;
 
     // Parses the download on a worker thread; the window stays responsive.
@@ -46,6 +52,7 @@ private slots:
     void OnExportRequested(exportReport::ExportReportActionType actionType);
     void OnExportWhileDownloading();
     void OnNotice(const QString& text, bool warning);
+    void OnLedgerProgress(qint64 doneMiB, qint64 totalMiB);
 
 private:
     void CreateMenus();
@@ -53,6 +60,7 @@ private:
     void ShowView();
     void ShowMessage(const QString& text);
     void ChooseManifest();
+    void EditCaseDetails();
     // Asks for a file (the suffix added when none is typed) and writes it.
     void SaveAs(const QString& title, const QString& filter, const QString& suffix);
     void ExportTo(const QString& path);
@@ -70,6 +78,8 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_message = nullptr;
     QProgressBar* m_busy = nullptr;
+    QPushButton* m_cancelLedger = nullptr;
+    CaseDetails m_caseDetails;
     QPointer<QWidget> m_view;
 };
 

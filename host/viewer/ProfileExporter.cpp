@@ -13,11 +13,18 @@
 #include "host/writers/ReportDocument.h"
 #include "host/writers/TableFile.h"
 
+#include <QDateTime>
+
+#include <utility>
+
 namespace viewer {
 
-ProfileExporter::ProfileExporter(ModuleHost& module, const DownloadSession& session)
+ProfileExporter::ProfileExporter(
+    ModuleHost& module, DownloadSession& session, const CaseDetails& details, std::function<void()> beforeVerify)
     : m_module(module)
     , m_session(session)
+    , m_details(details)
+    , m_beforeVerify(std::move(beforeVerify))
 {
 }
 
@@ -28,17 +35,24 @@ QString ProfileExporter::CheckTarget(const QString& path, const QString& downloa
     return cmn::utils::CheckOutsideDownload(path, downloadFolder);
 }
 
-void ProfileExporter::ExportTo(const QString& path, exportReport::IExportProgress* progress) const
+Verification ProfileExporter::ExportTo(const QString& path, exportReport::IExportProgress* progress) const
 {
     const writers::Format format = *writers::FormatOfPath(path);
+    if (m_beforeVerify)
+        m_beforeVerify();
+    const Verification verification = m_session.Verify();
+    // One time for the whole report: its lines, its integrity statement, its footer.
+    const writers::ExaminerHeader header
+        = BuildReportHeader(m_session.Examined(), m_details, verification, QDateTime::currentDateTimeUtc());
     if (writers::IsTableFormat(format)) {
         const std::unique_ptr<writers::TableFile> file = writers::CreateTableFile(format, path);
         exportReport::ExportParams params;
         params.progress = progress;
         params.tableFactory = file.get();
         m_module.Exporter()->Export(params);
+        file->AddExamination(header);
         file->Save();
-        return;
+        return verification;
     }
     writers::ReportDocument document;
     exportReport::ReportParams params;
@@ -46,9 +60,10 @@ void ProfileExporter::ExportTo(const QString& path, exportReport::IExportProgres
     params.reportWriter = &document;
     m_module.Reporter()->SaveReport(params);
     if (format == writers::Format::Pdf)
-        writers::SavePdfReport(document, m_session.Header(), path);
+        writers::SavePdfReport(document, header, path);
     else
-        writers::SaveHtmlReport(document, m_session.Header(), path);
+        writers::SaveHtmlReport(document, header, path);
+    return verification;
 }
 
 }  // namespace viewer

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "host/viewer/CaseDetails.h"
+#include "host/viewer/Verification.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace exportReport {
 class IExportProgress;
@@ -12,20 +17,29 @@ class DownloadSession;
 class ModuleHost;
 
 // Writes the parsed profile to a file through the module's spreadsheet
-// export or its report, in the format the file's extension names.
+// export or its report, in the format the file's extension names, once the
+// download's files have been read again and compared with the ledger of the
+// open.
 class ProfileExporter {
 public:
-    ProfileExporter(ModuleHost& module, const DownloadSession& session);
+    // beforeVerify, when given, runs before each verification.
+    ProfileExporter(ModuleHost& module, DownloadSession& session, const CaseDetails& details,
+        std::function<void()> beforeVerify = {});
 
     // Why the file cannot be an output, or empty: an unknown extension, or a
     // place inside the download, which is never written to.
     static QString CheckTarget(const QString& path, const QString& downloadFolder);
-    // Throws std::exception with a message naming the file when it cannot be written.
-    void ExportTo(const QString& path, exportReport::IExportProgress* progress) const;
+    // Verifies the download, then writes the file, which states what the
+    // verification found; a file is written even when the download changed.
+    // Throws std::exception with a message naming the file when it cannot be
+    // written.
+    Verification ExportTo(const QString& path, exportReport::IExportProgress* progress) const;
 
 private:
     ModuleHost& m_module;
-    const DownloadSession& m_session;
+    DownloadSession& m_session;
+    CaseDetails m_details;
+    std::function<void()> m_beforeVerify;
 };
 
 }  // namespace viewer

@@ -1,6 +1,10 @@
 #include "host/viewer/ViewerOptions.h"
 
 #include <QCommandLineParser>
+#include <QTimeZone>
+
+#include <optional>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -38,6 +42,39 @@ bool ReadOnce(const QCommandLineParser& parser, const QCommandLineOption& option
     if (!values.isEmpty())
         value = values.first();
     return true;
+}
+
+// An option of the case details and the detail it gives.
+struct CaseOption {
+    QCommandLineOption option;
+    QString CaseDetails::*field;
+};
+
+// The options that say what heads the reports and which digests the ledger
+// takes; error when one is not usable.
+void ReadExaminationOptions(const QCommandLineParser& parser, const std::vector<CaseOption>& caseOptions,
+    const QCommandLineOption& hash, const QCommandLineOption& timeZone, ParsedArguments& parsed)
+{
+    CaseDetails& details = parsed.options.caseDetails;
+    for (const CaseOption& caseOption : caseOptions) {
+        if (!ReadOnce(parser, caseOption.option, details.*caseOption.field, parsed.error))
+            return;
+    }
+    QString hashText;
+    if (!ReadOnce(parser, hash, hashText, parsed.error) || !ReadOnce(parser, timeZone, details.timeZone, parsed.error))
+        return;
+    if (parser.isSet(hash)) {
+        QString error;
+        const std::optional<ledger::DigestKinds> kinds = ledger::ParseDigestKinds(hashText, error);
+        if (!kinds) {
+            parsed.error = QStringLiteral("--hash: ") + error;
+            return;
+        }
+        parsed.options.digestKinds = *kinds;
+    }
+    if (parser.isSet(timeZone) && !QTimeZone(details.timeZone.toLatin1()).isValid())
+        parsed.error = QStringLiteral("--time-zone: unknown time zone \"%1\"; give an IANA name such as Europe/Berlin")
+                           .arg(details.timeZone);
 }
 
 // The options of --batch; error when they do not make a run.
@@ -102,7 +139,16 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption jobs("jobs", {}, "N");
     const QCommandLineOption formats("export-formats", {}, "LIST");
     const QCommandLineOption profileFacts("profile-facts");
-    parser.addOptions({ help, exportTo, screenshot, width, height, version, batch, out, jobs, formats, profileFacts });
+    const std::vector<CaseOption> caseOptions { { { "case", {}, "TEXT" }, &CaseDetails::caseNumber },
+        { { "examiner", {}, "TEXT" }, &CaseDetails::examiner }, { { "agency", {}, "TEXT" }, &CaseDetails::agency },
+        { { "exhibit", {}, "TEXT" }, &CaseDetails::exhibit }, { { "notes", {}, "TEXT" }, &CaseDetails::notes } };
+    const QCommandLineOption hash("hash", {}, "LIST");
+    const QCommandLineOption timeZone("time-zone", {}, "ZONE");
+    const QCommandLineOption waitBeforeVerify("wait-before-verify");
+    parser.addOptions({ help, exportTo, screenshot, width, height, version, batch, out, jobs, formats, profileFacts,
+        hash, timeZone, waitBeforeVerify });
+    for (const CaseOption& caseOption : caseOptions)
+        parser.addOption(caseOption.option);
 
     ParsedArguments parsed;
     ViewerOptions& options = parsed.options;
@@ -135,9 +181,17 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     }
     options.manifest = positional.value(0);
     options.printProfileFacts = parser.isSet(profileFacts);
+    options.waitBeforeVerify = parser.isSet(waitBeforeVerify);
+    ReadExaminationOptions(parser, caseOptions, hash, timeZone, parsed);
+    if (!parsed.error.isEmpty())
+        return parsed;
     ReadCaseOptions(parser, batch, out, jobs, formats, parsed);
     if (!parsed.error.isEmpty())
         return parsed;
+    if (options.IsCase() && options.waitBeforeVerify) {
+        parsed.error = QStringLiteral("--wait-before-verify does not go with --batch");
+        return parsed;
+    }
     if (options.IsBatch() && !options.IsCase() && options.manifest.isEmpty())
         parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST");
     return parsed;
@@ -168,11 +222,34 @@ QString UsageText()
         "  --export-formats LIST\n"
         "                     the formats --batch writes, separated by commas, of\n"
         "                     xlsx, tsv, html and pdf (default tsv,html)\n"
+        "  --case TEXT        the case number, which heads every report and the foot\n"
+        "                     of every PDF page\n"
+        "  --examiner TEXT    the examiner, in the reports' case details\n"
+        "  --agency TEXT      the examiner's agency, likewise\n"
+        "  --exhibit TEXT     the exhibit the download is, likewise\n"
+        "  --notes TEXT       notes on the examination, likewise\n"
+        "  --hash LIST        the digests the ledger takes of every file, separated by\n"
+        "                     commas, of sha256, sha1 and md5 (default sha256;\n"
+        "                     SHA-256 is always taken)\n"
+        "  --time-zone ZONE   also give the report time in ZONE, an IANA name such as\n"
+        "                     Europe/Berlin, with its offset from UTC\n"
         "  --version          show the program's and the module's versions\n"
         "  -h, --help         show this text\n"
         "\n"
         "Nothing is ever written into the download's folder. Export progress goes to\n"
         "standard error.\n"
+        "\n"
+        "When the download gives a profile, every entry below its folder (the parent\n"
+        "of the manifest's folder) is listed with its type, size, modification time\n"
+        "(UTC) and, for a regular file, its digests: the integrity ledger. The\n"
+        "case details, the ledger and its comparison with the manifest's entries\n"
+        "follow in the .html, .pdf and .xlsx exports; the .tsv holds the profile\n"
+        "alone. Before each export the files are read again and compared with the\n"
+        "ledger: a change is stated at the top of the report and on standard error,\n"
+        "and the exit status is 1; without one, the report says the download was\n"
+        "unchanged between the open and the report time. The dates of the profile\n"
+        "are never shifted into a time zone. The case details, --hash and\n"
+        "--time-zone also go with a window and with --batch, which passes them on.\n"
         "\n"
         "--batch finds every Manifest/Manifest.xml below ROOT, in sorted order,\n"
         "entering no linked folder and taking a linked manifest only when it leads\n"
@@ -191,10 +268,10 @@ QString UsageText()
         "starts no more runs, stops the running ones and waits for them, and\n"
         "writes the summary of what finished.\n"
         "\n"
-        "Exit status: 0 on success, 1 when the download holds no readable profile or\n"
-        "an output cannot be written (for --batch: when any download failed or none\n"
-        "was found), 2 on bad usage, 130 or 143 when --batch was stopped by SIGINT\n"
-        "or SIGTERM.\n");
+        "Exit status: 0 on success, 1 when the download holds no readable profile,\n"
+        "an output cannot be written or the download changed while it was examined\n"
+        "(for --batch: when any download failed or none was found), 2 on bad usage,\n"
+        "130 or 143 when --batch was stopped by SIGINT or SIGTERM.\n");
 }
 
 }  // namespace viewer

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "host/ledger/DigestKind.h"
+#include "host/viewer/CaseDetails.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +25,12 @@ struct ViewerOptions {
     // Runs at once; 0 for one per core.
     int jobs = 0;
     QStringList batchFormats { QStringLiteral("tsv"), QStringLiteral("html") };
+    // What heads the reports; with --batch, passed on to each run.
+    CaseDetails caseDetails;
+    ledger::DigestKinds digestKinds { ledger::DigestKind::kSha256 };
+    // Internal, for the tests: before each verification of the download, a
+    // line on standard error, then a line read from standard input.
+    bool waitBeforeVerify = false;
 
     bool IsCase() const { return !batchRoot.isEmpty(); }
     // Exports, a screenshot or a whole case, and no window.

@@ -54,7 +54,7 @@ int RunWindow(const viewer::ViewerOptions& options)
         QMessageBox::critical(nullptr, QStringLiteral("userinfo-viewer"), module.ErrorString());
         return viewer::ExitCode::kFailure;
     }
-    viewer::MainWindow window(module, journal, notifier);
+    viewer::MainWindow window(module, journal, notifier, options);
     window.resize(1200, 900);
     window.show();
     if (!journalLoaded) {

@@ -29,9 +29,9 @@ core::ParseReadout Readout(ParseOutcome outcome, const QString& failure = QStrin
 
 TEST(DownloadDiagnosisTest, NamesWhatTheViewerSawThenWhatTheModuleRead)
 {
-    const viewer::EvidenceFile readable { "Manifest", kManifest, "00ff", QString() };
-    const viewer::EvidenceFile unreadable { "Manifest", kManifest, QString(), QString() };
-    const viewer::EvidenceFile missing { "Manifest", QString(), QString(), QString() };
+    const viewer::EvidenceFile readable { "Manifest", kManifest, true, QString() };
+    const viewer::EvidenceFile unreadable { "Manifest", kManifest, false, QString() };
+    const viewer::EvidenceFile missing { "Manifest", QString(), false, QString() };
     struct Case {
         const char* what;
         viewer::EvidenceFile manifest;

@@ -34,10 +34,11 @@ std::string Sha256Of(const fs::path& file)
         .toStdString();
 }
 
-// A report with its time of writing taken out.
+// A report with its times taken out: those of the open and of the report
+// differ from run to run.
 std::string WithoutReportTime(const std::string& report)
 {
-    static const std::regex time(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC)");
+    static const std::regex time(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
     return std::regex_replace(report, time, "TIME");
 }
 
@@ -147,6 +148,29 @@ TEST_F(ViewerBatchTest, TheFormatsAskedForAreWrittenAndTheSummaryNeedsNoTsv)
     EXPECT_EQ(test::Lines(test::ReadFile(Out() / "summary.tsv")),
         (std::vector<std::string> {
             kHeader, ManifestIn("only") + "\t0\t" + kId + "\t" + kName + "\t" + Sha256Of(test::SampleManifest()) }));
+}
+
+// Each run gets the case details, the digests and the time zone, as a run
+// of its own with them would.
+TEST_F(ViewerBatchTest, PassesTheExaminationOptionsOnToEachRun)
+{
+    NewDownload("case/only");
+    const std::vector<std::string> options = { "--case", "C-1", "--examiner", "E. Xample", "--agency", "A",
+        "--exhibit", "X", "--notes", "N", "--hash", "sha256,md5", "--time-zone", "Asia/Tokyo" };
+    std::vector<std::string> batch = { "--batch", Root().string(), "--out", Out().string() };
+    batch.insert(batch.end(), options.begin(), options.end());
+    const fs::path direct = m_temp.Path() / "direct.html";
+    std::vector<std::string> single = options;
+    single.insert(single.end(), { "--export", direct.string(), ManifestIn("only") });
+
+    const test::ProgramResult result = RunViewer(batch);
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(RunViewer(single).exitCode, 0);
+    const std::string report = test::ReadFile(Out() / "only" / "profile.html");
+    for (const char* text : { "C-1", "E. Xample", "MD5", "Asia/Tokyo" })
+        EXPECT_TRUE(Contains(report, text)) << text;
+    EXPECT_EQ(WithoutReportTime(report), WithoutReportTime(test::ReadFile(direct)));
 }
 
 TEST_F(ViewerBatchTest, CellsAreEscapedAsInTheTsvExport)

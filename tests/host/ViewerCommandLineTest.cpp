@@ -58,6 +58,12 @@ TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
         { { "--export", (Download() / "Manifest" / ".." / ".." / "download" / "x.pdf").string(), Manifest() },
             "refusing to write inside" },
         { { "--export", (Out() / "link" / "x.html").string(), Manifest() }, "refusing to write inside" },
+        { { "--time-zone", "Nowhere/Land", "--export", tsv, Manifest() },
+            "--time-zone: unknown time zone \"Nowhere/Land\"" },
+        { { "--hash", "sha256,crc32", "--export", tsv, Manifest() }, "--hash: " },
+        { { "--case", "1", "--case", "2", "--export", tsv, Manifest() }, "--case is given more than once" },
+        { { "--batch", Download().string(), "--out", Out().string(), "--wait-before-verify" },
+            "--wait-before-verify does not go with --batch" },
     };
     fs::create_directory_symlink(Download() / "UserInfo", Out() / "link");
     const std::vector<std::string> before = test::ListTree(Download());

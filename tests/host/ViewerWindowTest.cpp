@@ -3,6 +3,8 @@
 // and the Report menu, and drop a manifest on the window.
 
 #include "contract/IExportButtonWidget.h"
+#include "host/viewer/CaseDetails.h"
+#include "host/viewer/CaseDetailsDialog.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
@@ -13,6 +15,7 @@
 #include "ui/ExportButton.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,9 +23,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QMenu>
 #include <QTest>
@@ -292,6 +297,103 @@ TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEitherFormat)
         EXPECT_EQ(filters, QStringList { c.filter });
         EXPECT_EQ(test::ReadFile(target).substr(0, c.start.size()), c.start);
     }
+}
+
+// File > Case details... sets what heads the reports, and Settings.ini
+// keeps it for the next window.
+TEST_F(ViewerWindowTest, TheCaseDetailsHeadTheReportAndAreRemembered)
+{
+    WhenShown<viewer::CaseDetailsDialog>(
+        [] { return qobject_cast<viewer::CaseDetailsDialog*>(QApplication::activeModalWidget()); },
+        [](viewer::CaseDetailsDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("case"))->setText(QStringLiteral("W-1/2026"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("examiner"))->setText(QStringLiteral("Window Examiner"));
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->setPlainText(QStringLiteral("two\nlines"));
+            auto* zone = dialog->findChild<QComboBox*>(QStringLiteral("timeZone"));
+            zone->setCurrentIndex(zone->findData(QStringLiteral("Europe/Berlin")));
+            dialog->accept();
+        });
+    QAction* details = MenuAction(m_window.get(), QStringLiteral("&Case details..."));
+    ASSERT_NE(details, nullptr);
+    details->trigger();
+
+    const viewer::CaseDetails remembered = viewer::RememberedCaseDetails();
+    EXPECT_EQ(remembered.caseNumber, QStringLiteral("W-1/2026"));
+    EXPECT_EQ(remembered.examiner, QStringLiteral("Window Examiner"));
+    EXPECT_EQ(remembered.notes, QStringLiteral("two\nlines"));
+    EXPECT_EQ(remembered.timeZone, QStringLiteral("Europe/Berlin"));
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
+    const std::string report = test::ReadFile(target);
+    for (const char* text : { "W-1/2026", "Window Examiner", "(Europe/Berlin)", "unchanged between" })
+        EXPECT_NE(report.find(text), std::string::npos) << text;
+}
+
+// The status bar's Cancel button stops the ledger of an open; the report
+// then says that the ledger is incomplete, and claims nothing unchanged.
+TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
+{
+    const test::TempDir download;
+    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
+    // Long enough to read that the button shows before the end; sparse, so
+    // that it takes no disk.
+    const auto large = download.WriteFile("large.bin", "");
+    boost::filesystem::resize_file(large, 4LL << 30);
+    auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("cancelLedger"));
+    ASSERT_NE(cancel, nullptr);
+
+    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }, 30000));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
+
+    EXPECT_FALSE(cancel->isVisible());
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
+    const std::string report = test::ReadFile(target);
+    EXPECT_NE(report.find("not verified: the ledger taken when the download was opened was cancelled and is "
+                          "incomplete"),
+        std::string::npos);
+    EXPECT_EQ(report.find("unchanged"), std::string::npos);
+}
+
+// A file that changes between the open and a report: the report is written
+// and says so, and the window warns of it.
+TEST_F(ViewerWindowTest, ADownloadThatChangedIsWarnedOf)
+{
+    const test::TempDir download;
+    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
+    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
+    download.WriteFile("UserInfo/added.txt", "appeared after the open");
+
+    QString warning;
+    WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        [&warning](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        });
+    const test::TempDir out;
+    const std::string target = (out.Path() / "report.html").string();
+    QStringList filters;
+    WhenSaveDialogShown(QString::fromStdString(target), &filters);
+    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 10000));
+    EXPECT_TRUE(warning.startsWith("The download changed while it was examined")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("UserInfo/added.txt")) << warning.toStdString();
+    const std::string report = test::ReadFile(target);
+    EXPECT_NE(report.find("THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED"), std::string::npos);
 }
 
 TEST_F(ViewerWindowTest, WhileADownloadRunsTheButtonExplainsInsteadOfExporting)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/ledger/Ledger.h"
+#include "host/ledger/Reconciliation.h"
+#include "host/viewer/CaseDetails.h"
+#include "host/viewer/Evidence.h"
+#include "host/viewer/Verification.h"
+#include "host/writers/ExaminerHeader.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace viewer {
+
+// What the viewer learnt of one opened download, which its reports tell.
+struct Examination {
+    QString title;
+    QString moduleVersion;
+    QString downloadFolder;
+    // The manifest, the profile document and the avatar file, in this order.
+    std::vector<EvidenceFile> evidence;
+    // Taken right after the parse; its time is the open time.
+    ledger::Ledger opened;
+    std::vector<ledger::ReconciliationLine> reconciliation;
+};
+
+// The header of a report written at reportTime (UTC): the alerts of a
+// verification that found changes, the case details given, the examination's
+// lines with the digests from the ledger, the ledger and the reconciliation
+// as tables, and the footer. With details.timeZone, the report time is also
+// given in that zone, with its offset.
+writers::ExaminerHeader BuildReportHeader(const Examination& examination, const CaseDetails& details,
+    const Verification& verification, const QDateTime& reportTime);
+
+}  // namespace viewer

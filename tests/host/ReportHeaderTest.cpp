@@ -1,0 +1,254 @@
+// What a report's header says about the examination: the alerts of a changed
+// download, the case details given, the digests from the ledger, the times
+// with and without a zone, the integrity statement, the tables and the footer.
+
+#include "host/viewer/ReportHeader.h"
+#include "host/viewer/Verification.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using ledger::DigestKind;
+using ledger::LedgerEntry;
+using viewer::Verification;
+
+const QDateTime kOpened(QDate(2026, 12, 13), QTime(12, 0, 0), Qt::UTC);
+const QDateTime kReported(QDate(2026, 12, 13), QTime(12, 5, 30), Qt::UTC);
+
+LedgerEntry File(const QString& path, qint64 size, std::map<DigestKind, QString> digests)
+{
+    LedgerEntry entry;
+    entry.relativePath = path;
+    entry.type = LedgerEntry::Type::kFile;
+    entry.size = size;
+    entry.modified = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 67), Qt::UTC);
+    entry.digests = std::move(digests);
+    return entry;
+}
+
+// A download of a manifest, a profile document that could not be read, and
+// an avatar file the ledger does not hold; the manifest has two digests.
+viewer::Examination Examined()
+{
+    viewer::Examination examination;
+    examination.title = QStringLiteral("User Info report");
+    examination.moduleVersion = QStringLiteral("2.20.33820.0");
+    examination.downloadFolder = QStringLiteral("/d");
+    examination.evidence = { { QStringLiteral("Manifest"), QStringLiteral("/d/Manifest/Manifest.xml"), true, {} },
+        { QStringLiteral("Profile document"), QStringLiteral("/d/UserInfo/UserInfo.xml"), false, {} },
+        { QStringLiteral("Avatar file"), QStringLiteral("/d/UserInfo/Avatar/1"), true, {} } };
+    examination.opened.folder = QStringLiteral("/d");
+    examination.opened.kinds = { DigestKind::kSha256, DigestKind::kMd5 };
+    examination.opened.taken = kOpened;
+    examination.opened.complete = true;
+    LedgerEntry unreadable = File(QStringLiteral("UserInfo/UserInfo.xml"), 10, {});
+    unreadable.problem = QStringLiteral("Permission denied");
+    LedgerEntry link;
+    link.relativePath = QStringLiteral("UserInfo/out");
+    link.type = LedgerEntry::Type::kLink;
+    link.size = 4;
+    link.linkTarget = QStringLiteral("/etc");
+    link.linkLeavesDownload = true;
+    examination.opened.entries = {
+        File(QStringLiteral("Manifest/Manifest.xml"), 300,
+            { { DigestKind::kSha256, QStringLiteral("aa11") }, { DigestKind::kMd5, QStringLiteral("bb22") } }),
+        unreadable,
+        link,
+    };
+    ledger::ReconciliationLine line;
+    line.status = ledger::ReconciliationLine::Status::kSizeDiffers;
+    line.entry = { QStringLiteral("UserInfo"), QStringLiteral("1"), QStringLiteral("UserInfo\\UserInfo.xml"),
+        QStringLiteral("99") };
+    line.relativePath = QStringLiteral("UserInfo/UserInfo.xml");
+    line.size = 10;
+    examination.reconciliation = { line };
+    return examination;
+}
+
+const Verification kUnchanged { Verification::Outcome::kUnchanged, {}, {} };
+
+std::optional<QString> LineOf(const writers::ExaminerHeader& header, const QString& label)
+{
+    const auto found = std::find_if(
+        header.lines.begin(), header.lines.end(), [&label](const auto& line) { return line.first == label; });
+    return found == header.lines.end() ? std::nullopt : std::optional<QString>(found->second);
+}
+
+TEST(ReportHeaderTest, StatesWhatTheVerificationFound)
+{
+    const struct {
+        const char* what;
+        Verification verification;
+        QStringList alerts;
+        QString integrity;
+    } cases[] = {
+        { "nothing changed", kUnchanged, {}, "unchanged between 2026-12-13 12:00:00 and 2026-12-13 12:05:30 (UTC)" },
+        { "a file changed",
+            { Verification::Outcome::kChanged, { "UserInfo/UserInfo.xml: the content changed", "x: appeared" }, {} },
+            { "THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED, between 2026-12-13 12:00:00 and 2026-12-13 12:05:30 (UTC):",
+                "UserInfo/UserInfo.xml: the content changed", "x: appeared" },
+            "CHANGED between 2026-12-13 12:00:00 and 2026-12-13 12:05:30 (UTC); the changes head this report" },
+        { "a cancelled ledger", viewer::OpenedLedgerIncomplete(), {},
+            "not verified: the ledger taken when the download was opened was cancelled and is incomplete" },
+    };
+    for (const auto& c : cases) {
+        const writers::ExaminerHeader header = viewer::BuildReportHeader(Examined(), {}, c.verification, kReported);
+
+        EXPECT_EQ(header.alerts, c.alerts) << c.what;
+        EXPECT_EQ(LineOf(header, "Integrity"), c.integrity) << c.what;
+        EXPECT_EQ(LineOf(header, "Opened (UTC)"), QString("2026-12-13 12:00:00")) << c.what;
+        EXPECT_EQ(LineOf(header, "Report time (UTC)"), QString("2026-12-13 12:05:30")) << c.what;
+    }
+}
+
+TEST(ReportHeaderTest, NamesOnlyTheCaseDetailsGivenAndTheCaseInTheFooter)
+{
+    viewer::CaseDetails details;
+    writers::ExaminerHeader header = viewer::BuildReportHeader(Examined(), details, kUnchanged, kReported);
+    EXPECT_TRUE(header.caseLines.empty());
+    EXPECT_EQ(header.footer, "Report time 2026-12-13 12:05:30 UTC");
+
+    details.caseNumber = "C-17/2026";
+    details.exhibit = "EX 4";
+    details.notes = "line one\nline two";
+    header = viewer::BuildReportHeader(Examined(), details, kUnchanged, kReported);
+    const std::vector<std::pair<QString, QString>> expected
+        = { { "Case", "C-17/2026" }, { "Exhibit", "EX 4" }, { "Notes", "line one\nline two" } };
+    EXPECT_EQ(header.caseLines, expected);
+    EXPECT_EQ(header.footer, QString::fromUtf8("Case C-17/2026 \u00b7 Report time 2026-12-13 12:05:30 UTC"));
+}
+
+TEST(ReportHeaderTest, GivesTheReportTimeInTheChosenZoneWithItsOffset)
+{
+    const struct {
+        const char* zone;
+        QDateTime time;
+        const char* expected;
+    } cases[] = {
+        { "Europe/Berlin", kReported, "2026-12-13 13:05:30 UTC+01:00 (Europe/Berlin)" },
+        { "Europe/Berlin", QDateTime(QDate(2026, 7, 1), QTime(22, 30), Qt::UTC),
+            "2026-07-02 00:30:00 UTC+02:00 (Europe/Berlin)" },
+        { "Asia/Kolkata", kReported, "2026-12-13 17:35:30 UTC+05:30 (Asia/Kolkata)" },
+        { "America/St_Johns", kReported, "2026-12-13 08:35:30 UTC-03:30 (America/St_Johns)" },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QTimeZone(c.zone).isValid()) << c.zone;
+        viewer::CaseDetails details;
+        details.timeZone = c.zone;
+
+        const writers::ExaminerHeader header = viewer::BuildReportHeader(Examined(), details, kUnchanged, c.time);
+
+        EXPECT_EQ(LineOf(header, QStringLiteral("Report time (%1)").arg(c.zone)), QString(c.expected)) << c.zone;
+        EXPECT_EQ(LineOf(header, "Report time (UTC)"), c.time.toString("yyyy-MM-dd HH:mm:ss")) << c.zone;
+    }
+    const writers::ExaminerHeader utcOnly = viewer::BuildReportHeader(Examined(), {}, kUnchanged, kReported);
+    EXPECT_EQ(std::count_if(utcOnly.lines.begin(), utcOnly.lines.end(),
+                  [](const auto& line) { return line.first.startsWith("Report time"); }),
+        1);
+}
+
+TEST(ReportHeaderTest, TakesEachFilesDigestsFromTheLedger)
+{
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(Examined(), {}, kUnchanged, kReported);
+
+    const std::vector<std::pair<QString, QString>> expected = {
+        { "Manifest", "/d/Manifest/Manifest.xml" },
+        { "Download folder", "/d" },
+        { "SHA-256 of the manifest", "aa11" },
+        { "MD5 of the manifest", "bb22" },
+        { "Profile document", "/d/UserInfo/UserInfo.xml" },
+        { "SHA-256 of the profile document", "no digest: Permission denied" },
+        { "MD5 of the profile document", "no digest: Permission denied" },
+        { "Avatar file", "/d/UserInfo/Avatar/1" },
+        { "SHA-256 of the avatar file", "not in the ledger" },
+        { "MD5 of the avatar file", "not in the ledger" },
+    };
+    ASSERT_GE(header.lines.size(), expected.size());
+    const std::vector<std::pair<QString, QString>> first(header.lines.begin(), header.lines.begin() + expected.size());
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(LineOf(header, "Module version"), QString("2.20.33820.0"));
+    EXPECT_EQ(header.title, "User Info report");
+}
+
+TEST(ReportHeaderTest, AnIncompleteLedgerSaysSoInsteadOfADigest)
+{
+    viewer::Examination examination = Examined();
+    examination.opened.complete = false;
+    examination.opened.entries.erase(examination.opened.entries.begin());
+
+    const writers::ExaminerHeader header
+        = viewer::BuildReportHeader(examination, {}, viewer::OpenedLedgerIncomplete(), kReported);
+
+    EXPECT_EQ(LineOf(header, "SHA-256 of the manifest"), QString("not read: the ledger is incomplete"));
+    for (const auto& line : header.lines)
+        EXPECT_FALSE(line.second.contains("unchanged")) << line.second.toStdString();
+}
+
+TEST(ReportHeaderTest, TablesHoldTheLedgerAndTheReconciliation)
+{
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(Examined(), {}, kUnchanged, kReported);
+
+    ASSERT_EQ(header.tables.size(), 2u);
+    const writers::ReportTable& ledgerTable = header.tables[0];
+    EXPECT_EQ(ledgerTable.title, "Integrity ledger");
+    EXPECT_EQ(ledgerTable.columns,
+        QStringList({ "Path", "Type", "Size", "Modified (UTC)", "SHA-256", "MD5", "Note" }));
+    const std::vector<QStringList> ledgerRows = {
+        { "Manifest/Manifest.xml", ledger::TypeName(LedgerEntry::Type::kFile), "300", "2026-01-02 03:04:05.067", "aa11",
+            "bb22", "" },
+        { "UserInfo/UserInfo.xml", ledger::TypeName(LedgerEntry::Type::kFile), "10", "2026-01-02 03:04:05.067", "", "",
+            "Permission denied" },
+        { "UserInfo/out", ledger::TypeName(LedgerEntry::Type::kLink), "4", "", "", "",
+            "target: /etc; leads out of the download" },
+    };
+    EXPECT_EQ(ledgerTable.rows, ledgerRows);
+
+    const writers::ReportTable& reconciliation = header.tables[1];
+    EXPECT_EQ(reconciliation.title, "Manifest reconciliation");
+    EXPECT_EQ(reconciliation.columns,
+        QStringList({ "Key", "Version", "RelativePath", "CategorySize", "File", "Size", "Status" }));
+    const std::vector<QStringList> reconciliationRows = { { "UserInfo", "1", "UserInfo\\UserInfo.xml", "99",
+        "UserInfo/UserInfo.xml", "10",
+        ledger::StatusName(ledger::ReconciliationLine::Status::kSizeDiffers) } };
+    EXPECT_EQ(reconciliation.rows, reconciliationRows);
+}
+
+// Two ledgers are compared only when both were taken whole.
+TEST(VerificationTest, ComparesOnlyCompleteLedgers)
+{
+    const ledger::Ledger opened = Examined().opened;
+    ledger::Ledger incomplete = opened;
+    incomplete.complete = false;
+    ledger::Ledger rewritten = opened;
+    rewritten.entries[0].digests[DigestKind::kSha256] = QStringLiteral("cc33");
+    const struct {
+        const char* what;
+        const ledger::Ledger& before;
+        const ledger::Ledger& after;
+        Verification::Outcome outcome;
+        QString reason;
+    } cases[] = {
+        { "the same files", opened, opened, Verification::Outcome::kUnchanged, {} },
+        { "a rewritten file", opened, rewritten, Verification::Outcome::kChanged, {} },
+        { "a cancelled open", incomplete, opened, Verification::Outcome::kNotVerified,
+            "the ledger taken when the download was opened was cancelled and is incomplete" },
+        { "a cancelled verification", opened, incomplete, Verification::Outcome::kNotVerified,
+            "the verification was cancelled" },
+    };
+    for (const auto& c : cases) {
+        const Verification verification = viewer::Verify(c.before, c.after);
+
+        EXPECT_EQ(verification.outcome, c.outcome) << c.what;
+        EXPECT_EQ(verification.reason, c.reason) << c.what;
+        EXPECT_EQ(verification.changes.isEmpty(), c.outcome != Verification::Outcome::kChanged) << c.what;
+    }
+}
+
+}  // namespace
