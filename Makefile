@@ -44,7 +44,7 @@ run: configure
 # PDF report of a copy of the sample in a temporary folder, so that the paths
 # it shows are not those of the working copy, with the case details of
 # REPORT_CASE; its first page at 60 dpi.
-REPORT_CASE ?= --case 2026-0042 --examiner "A. Examiner" --agency "Example Police" --exhibit "EX-7"
+REPORT_CASE ?= --case 2026-0042 --examiner "A. Examiner" --agency "Example Police" --exhibit "EX-7" --time-zone Europe/Berlin
 
 report-picture: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target userinfo-viewer >&2
