@@ -407,8 +407,9 @@ TEST_F(ViewerExaminationTest, ALargeDownloadsLedgerShowsItsProgress)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].second, 1024) << result.err;
         EXPECT_LE(shown[i].first, shown[i].second) << result.err;
-        if (i > 0 && shown[i - 1].first != shown[i - 1].second)
+        if (i > 0 && shown[i - 1].first != shown[i - 1].second) {
             EXPECT_GE(shown[i].first, shown[i - 1].first) << result.err;
+        }
         ledgers += shown[i].first == shown[i].second ? 1 : 0;
     }
     EXPECT_EQ(ledgers, 2) << result.err;
