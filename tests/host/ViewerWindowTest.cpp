@@ -147,6 +147,24 @@ protected:
 
     void TearDown() override { m_window.reset(); }
 
+    // Opens a copy of the sample in download's folder and waits for its view.
+    void OpenCopyOfSample(const test::TempDir& download)
+    {
+        for (const char* file :
+            { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
+            download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
+        m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    }
+
+    // Saves the HTML report through the Report menu and its save dialog;
+    // returns at once, the report is written from the dialog.
+    void SaveHtmlReportAs(const std::string& target)
+    {
+        QStringList filters;
+        WhenSaveDialogShown(QString::fromStdString(target), &filters);
+        MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    }
+
     QWidget* ExportButton() const
     {
         auto* withButton = static_cast<pluginGui::IExportButtonWidget*>(
@@ -324,9 +342,7 @@ TEST_F(ViewerWindowTest, TheCaseDetailsHeadTheReportAndAreRemembered)
     EXPECT_EQ(remembered.timeZone, QStringLiteral("Europe/Berlin"));
     const test::TempDir out;
     const std::string target = (out.Path() / "report.html").string();
-    QStringList filters;
-    WhenSaveDialogShown(QString::fromStdString(target), &filters);
-    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    SaveHtmlReportAs(target);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
     const std::string report = test::ReadFile(target);
     for (const char* text : { "W-1/2026", "Window Examiner", "(Europe/Berlin)", "unchanged between" })
@@ -338,8 +354,6 @@ TEST_F(ViewerWindowTest, TheCaseDetailsHeadTheReportAndAreRemembered)
 TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
 {
     const test::TempDir download;
-    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
-        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
     // Long enough to read that the button shows before the end; sparse, so
     // that it takes no disk.
     const auto large = download.WriteFile("large.bin", "");
@@ -347,7 +361,7 @@ TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
     auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("cancelLedger"));
     ASSERT_NE(cancel, nullptr);
 
-    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    OpenCopyOfSample(download);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }, 30000));
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
@@ -355,9 +369,7 @@ TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
     EXPECT_FALSE(cancel->isVisible());
     const test::TempDir out;
     const std::string target = (out.Path() / "report.html").string();
-    QStringList filters;
-    WhenSaveDialogShown(QString::fromStdString(target), &filters);
-    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    SaveHtmlReportAs(target);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boost::filesystem::exists(target); }, 10000));
     const std::string report = test::ReadFile(target);
     EXPECT_NE(report.find("not verified: the ledger taken when the download was opened was cancelled and is "
@@ -371,9 +383,7 @@ TEST_F(ViewerWindowTest, ACancelledLedgerIsStatedAndClaimsNothing)
 TEST_F(ViewerWindowTest, ADownloadThatChangedIsWarnedOf)
 {
     const test::TempDir download;
-    for (const char* file : { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
-        download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
-    m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+    OpenCopyOfSample(download);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->View() != nullptr; }, 30000));
     download.WriteFile("UserInfo/added.txt", "appeared after the open");
 
@@ -385,9 +395,7 @@ TEST_F(ViewerWindowTest, ADownloadThatChangedIsWarnedOf)
         });
     const test::TempDir out;
     const std::string target = (out.Path() / "report.html").string();
-    QStringList filters;
-    WhenSaveDialogShown(QString::fromStdString(target), &filters);
-    MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
+    SaveHtmlReportAs(target);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 10000));
     EXPECT_TRUE(warning.startsWith("The download changed while it was examined")) << warning.toStdString();
