@@ -145,7 +145,8 @@ TEST_F(LedgerBuilderTest, DigestsEveryRegularFileFromOneRead)
 
 TEST_F(LedgerBuilderTest, TakesOnlyTheDigestsAskedFor)
 {
-    const LedgerEntry* abc = Find(Take({ DigestKind::kSha256 }), "Manifest/Manifest.xml");
+    const Ledger ledger = Take({ DigestKind::kSha256 });
+    const LedgerEntry* abc = Find(ledger, "Manifest/Manifest.xml");
     ASSERT_NE(abc, nullptr);
     EXPECT_EQ(abc->digests.size(), 1u);
     EXPECT_EQ(abc->digests.count(DigestKind::kSha256), 1u);
