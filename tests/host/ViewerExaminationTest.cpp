@@ -90,7 +90,7 @@ std::vector<std::string> Stamps(const fs::path& folder)
 {
     std::vector<std::string> stamps;
     for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
-        struct stat status {};
+        struct stat status { };
         ::lstat(entry->path().c_str(), &status);
         stamps.push_back(entry->path().string() + " " + std::to_string(status.st_mode) + " "
             + std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "."
@@ -173,7 +173,7 @@ public:
     {
         Rows rows;
         for (fs::recursive_directory_iterator entry(Download()), end; entry != end; ++entry) {
-            struct stat status {};
+            struct stat status { };
             ::lstat(entry->path().c_str(), &status);
             const std::string relative = entry->path().lexically_relative(Download()).string();
             std::string type = "file";
@@ -242,8 +242,8 @@ TEST_F(ViewerExaminationTest, EachDigestAskedForHasItsColumn)
     EXPECT_EQ(header[4], "SHA-256");
     EXPECT_EQ(std::set<std::string>(header.begin() + 5, header.end() - 1), (std::set<std::string> { "SHA-1", "MD5" }));
     EXPECT_EQ(header.back(), "Note");
-    const auto manifestRow = std::find_if(
-        rows.begin(), rows.end(), [](const std::vector<std::string>& row) { return row[0] == "Manifest/Manifest.xml"; });
+    const auto manifestRow = std::find_if(rows.begin(), rows.end(),
+        [](const std::vector<std::string>& row) { return row[0] == "Manifest/Manifest.xml"; });
     ASSERT_NE(manifestRow, rows.end());
     const std::string manifest = test::ReadFile(Manifest());
     const std::map<std::string, QCryptographicHash::Algorithm> algorithms = { { "SHA-256", QCryptographicHash::Sha256 },
@@ -265,8 +265,7 @@ TEST_F(ViewerExaminationTest, AChangeBeforeTheReportIsStatedAndFailsTheRun)
     };
 
     const test::ProgramResult result = RunViewerChangingTheDownload(
-        { "--export", OutFile("report.html"), "--export", OutFile("profile.tsv"), Manifest() },
-        { change, [] {} });
+        { "--export", OutFile("report.html"), "--export", OutFile("profile.tsv"), Manifest() }, { change, [] {} });
 
     EXPECT_EQ(result.exitCode, 1) << result.err;
     const std::vector<std::string> lines = test::Lines(result.err);
@@ -274,8 +273,8 @@ TEST_F(ViewerExaminationTest, AChangeBeforeTheReportIsStatedAndFailsTheRun)
         "userinfo-viewer: " + OutFile("report.html") + ": THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED");
     ASSERT_NE(stated, lines.end()) << result.err;
     std::vector<std::string> changes;
-    for (auto line = stated + 1; line != lines.end() && line->rfind("userinfo-viewer: ", 0) == 0
-         && !Contains(*line, "THE DOWNLOAD CHANGED");
+    for (auto line = stated + 1;
+         line != lines.end() && line->rfind("userinfo-viewer: ", 0) == 0 && !Contains(*line, "THE DOWNLOAD CHANGED");
          ++line)
         changes.push_back(line->substr(std::string("userinfo-viewer: ").size()));
     const auto names = [&changes](const std::string& path) {
@@ -336,9 +335,9 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
 {
     const std::string quiet = OutFile("quiet.tsv");
     ASSERT_EQ(RunViewer({ "--export", quiet, Manifest() }).exitCode, 0);
-    const std::vector<std::pair<std::string, std::string>> details = { { "Case", "C-17/2026" },
-        { "Examiner", "Dr. Ana Kova\u010d" }, { "Agency", "Bureau <7> & Co" }, { "Exhibit", "EX 4" },
-        { "Notes", "seized on 2026-12-01" } };
+    const std::vector<std::pair<std::string, std::string>> details
+        = { { "Case", "C-17/2026" }, { "Examiner", "Dr. Ana Kova\u010d" }, { "Agency", "Bureau <7> & Co" },
+              { "Exhibit", "EX 4" }, { "Notes", "seized on 2026-12-01" } };
 
     const test::ProgramResult result = RunViewer({ "--case", details[0].second, "--examiner", details[1].second,
         "--agency", details[2].second, "--exhibit", details[3].second, "--notes", details[4].second, "--time-zone",
@@ -346,20 +345,28 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
         "--export", OutFile("r.tsv"), Manifest() });
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    // Each file is stamped with the time it was written at, which is the same
+    // second for all of them only most of the time.
+    const auto zoned = [](const std::string& reportedUtc) {
+        const QDateTime utc = QDateTime::fromString(QString::fromStdString(reportedUtc), "yyyy-MM-dd HH:mm:ss");
+        const QDateTime berlin = QDateTime(utc.date(), utc.time(), Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin"));
+        return berlin.toString("yyyy-MM-dd HH:mm:ss").toStdString() + " UTC+0"
+            + std::to_string(berlin.offsetFromUtc() / 3600) + ":00 (Europe/Berlin)";
+    };
     const std::string html = PlainText(test::ReadFile(OutFile("r.html")));
     std::smatch reported;
     ASSERT_TRUE(std::regex_search(html, reported, std::regex("Report time \\(UTC\\)\\s+(" + kTime + ")"))) << html;
-    const QDateTime utc = QDateTime::fromString(QString::fromStdString(reported[1]), "yyyy-MM-dd HH:mm:ss");
-    const QDateTime berlin = QDateTime(utc.date(), utc.time(), Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin"));
-    const std::string zoned = berlin.toString("yyyy-MM-dd HH:mm:ss").toStdString() + " UTC+0"
-        + std::to_string(berlin.offsetFromUtc() / 3600) + ":00 (Europe/Berlin)";
     for (const auto& [label, value] : details)
         EXPECT_TRUE(Labelled(html, label, value)) << label << ": " << value << "\n" << html;
-    EXPECT_TRUE(Labelled(html, "Report time (Europe/Berlin)", zoned)) << zoned << "\n" << html;
+    EXPECT_TRUE(Labelled(html, "Report time (Europe/Berlin)", zoned(reported[1]))) << zoned(reported[1]) << "\n"
+                                                                                   << html;
 
+    // The sheet's cells in order: each value follows its key.
     const std::vector<std::string> sheet = SheetStrings(OutFile("r.xlsx"), "Examination");
-    for (const std::string& expected : { details[0].second, details[1].second, details[2].second,
-             details[3].second, details[4].second, reported[1].str(), zoned })
+    const auto sheetTime = std::find(sheet.begin(), sheet.end(), "Report time (UTC)");
+    ASSERT_TRUE(sheetTime != sheet.end() && sheetTime + 1 != sheet.end());
+    for (const std::string& expected : { details[0].second, details[1].second, details[2].second, details[3].second,
+             details[4].second, zoned(*(sheetTime + 1)) })
         EXPECT_NE(std::find(sheet.begin(), sheet.end(), expected), sheet.end()) << expected;
 
     EXPECT_EQ(test::ReadFile(OutFile("r.tsv")), test::ReadFile(quiet));
@@ -367,9 +374,10 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
     const std::string pdf = test::RunProgram(PDFTOTEXT_PROGRAM, { OutFile("r.pdf"), "-" }).out;
     for (const auto& detail : details)
         EXPECT_TRUE(Contains(pdf, detail.second)) << detail.second << "\n" << pdf;
-    EXPECT_TRUE(Contains(pdf, reported[1].str())) << pdf;
-    EXPECT_TRUE(Contains(pdf, zoned)) << pdf;
-    const std::string footer = "Case C-17/2026 \u00b7 Report time " + reported[1].str() + " UTC";
+    std::smatch pdfReported;
+    ASSERT_TRUE(std::regex_search(pdf, pdfReported, std::regex("Report time (" + kTime + ") UTC"))) << pdf;
+    EXPECT_TRUE(Contains(pdf, zoned(pdfReported[1]))) << pdf;
+    const std::string footer = "Case C-17/2026 \u00b7 Report time " + pdfReported[1].str() + " UTC";
     const std::smatch pages = [&pdf] {
         std::smatch match;
         std::regex_search(pdf, match, std::regex("Page 1 of (\\d+)"));
