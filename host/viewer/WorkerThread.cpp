@@ -4,6 +4,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#include <thread>
+
 namespace viewer {
 
 QFuture<void> RunOnWorker(const std::function<void()>& work, QObject* context, const std::function<void()>& done)
@@ -20,12 +22,16 @@ QFuture<void> RunOnWorker(const std::function<void()>& work, QObject* context, c
 
 void RunOnWorkerAndWait(const std::function<void()>& work)
 {
+    // A thread of its own rather than the pool's: starting and joining it
+    // orders everything work reads and writes with this thread, also for
+    // ThreadSanitizer, which cannot see the pool's hand-over inside Qt.
     QEventLoop loop;
-    QFutureWatcher<void> watcher;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
-    if (!watcher.isFinished())
-        loop.exec();
+    std::thread worker([&work, &loop] {
+        work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
 }
 
 }  // namespace viewer

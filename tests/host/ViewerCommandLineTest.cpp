@@ -409,7 +409,7 @@ TEST_F(ViewerCommandLineTest, AnOutputThatCannotBeWrittenExitsWithOne)
     const test::ProgramResult result
         = RunViewer({ "--export", target, "--export", OutFile("profile.html"), Manifest() });
 
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_TRUE(Contains(result.err, "Cannot write " + target)) << result.err;
     // The other outputs are still written.
     EXPECT_TRUE(fs::exists(OutFile("profile.html")));
