@@ -9,6 +9,7 @@
 #include "contract/IReportWriter.h"
 #include "contract/PlugInVersion.h"
 #include "contract/ReportParams.h"
+#include "export/ProfileRecordConversion.h"
 #include "export/UserInfoExport.h"
 #include "export/UserInfoReportSaver.h"
 #include "logging/Log.h"
@@ -178,6 +179,11 @@ QWidget* UserInfoPlugInBase::GetExportButtonWidget() const
 core::ParseReadout UserInfoPlugInBase::GetParseReadout() const
 {
     return m_parser ? m_parser->GetReadout() : core::ParseReadout();
+}
+
+core::ProfileRecord UserInfoPlugInBase::GetProfileRecord() const
+{
+    return ToProfileRecord(m_userInfo);
 }
 
 void UserInfoPlugInBase::Export(exportReport::ExportParams& params)

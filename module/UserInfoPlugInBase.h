@@ -3,6 +3,7 @@
 #include "contract/IExport.h"
 #include "contract/IExportButtonFormat.h"
 #include "contract/IParseReadout.h"
+#include "contract/IProfileRecord.h"
 #include "contract/IReport.h"
 #include "module/IUserInfoCategory.h"
 #include "module/ParserFactoryEntry.h"
@@ -34,7 +35,8 @@ class UserInfoPlugInBase : public QObject,
                            public exportReport::IReport,
                            public exportReport::IExport,
                            public exportReport::IExportButtonFormat,
-                           public core::IParseReadout {
+                           public core::IParseReadout,
+                           public core::IProfileRecord {
     Q_OBJECT
 
 public:
@@ -63,6 +65,8 @@ public:
 
     // What the parser made for the data path has read; nothing without one.
     core::ParseReadout GetParseReadout() const override;
+    // The profile of the last parse as the page shows it.
+    core::ProfileRecord GetProfileRecord() const override;
 
 protected:
     // Replaces the parser registry with the parsers this plug-in knows.

@@ -142,6 +142,9 @@ void MainWindow::CreateMenus()
         [this] { SaveAs(tr("Save Report"), tr("HTML report (*.html)"), QStringLiteral("html")); });
     m_profileActions << report->addAction(tr("Save &PDF Report..."), this,
         [this] { SaveAs(tr("Save Report"), tr("PDF report (*.pdf)"), QStringLiteral("pdf")); });
+    m_profileActions << report->addAction(tr("Save CASE/UCO &Bundle..."), this, [this] {
+        SaveAs(tr("Save CASE/UCO Bundle"), tr("CASE/UCO bundle (*.jsonld)"), QStringLiteral("jsonld"));
+    });
     report->addSeparator();
     m_downloadingAction = report->addAction(tr("Simulate &Download in Progress"));
     m_downloadingAction->setCheckable(true);

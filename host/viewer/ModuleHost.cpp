@@ -61,6 +61,7 @@ bool ModuleHost::Load(const QString& modulePath)
     m_report = Cast<exportReport::IReport>(m_object, "exportReport.IReport");
     m_buttonFormat = Cast<exportReport::IExportButtonFormat>(m_object, "exportReport.IExportButtonFormat");
     m_readout = Cast<core::IParseReadout>(m_object, "orb.core.IParseReadout");
+    m_record = Cast<core::IProfileRecord>(m_object, "orb.core.IProfileRecord");
     if (!m_plugIn || !m_export || !m_report || !m_buttonFormat) {
         m_error = QStringLiteral("The module %1 lacks an interface the viewer needs").arg(modulePath);
         m_plugIn = nullptr;
@@ -99,6 +100,13 @@ std::optional<core::ParseReadout> ModuleHost::Readout() const
     if (!m_readout)
         return std::nullopt;
     return m_readout->GetParseReadout();
+}
+
+std::optional<core::ProfileRecord> ModuleHost::Record() const
+{
+    if (!m_record)
+        return std::nullopt;
+    return m_record->GetProfileRecord();
 }
 
 QWidget* ModuleHost::CreateView()

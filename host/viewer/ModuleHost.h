@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/IParseReadout.h"
+#include "contract/IProfileRecord.h"
 
 #include <QPluginLoader>
 #include <QPointer>
@@ -65,6 +66,9 @@ public:
     exportReport::IExportButtonFormat* ButtonFormat() const { return m_buttonFormat; }
     // What the last parse read; none from a module that does not tell.
     std::optional<core::ParseReadout> Readout() const;
+    // The profile of the last parse, field by field; none from a module that
+    // does not tell.
+    std::optional<core::ProfileRecord> Record() const;
 
 private:
     QPluginLoader m_loader;
@@ -76,6 +80,7 @@ private:
     exportReport::IExportButtonFormat* m_buttonFormat = nullptr;
     // Null for a module that does not tell.
     core::IParseReadout* m_readout = nullptr;
+    core::IProfileRecord* m_record = nullptr;
     bool m_viewOut = false;
     QString m_error;
 };

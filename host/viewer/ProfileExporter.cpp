@@ -5,6 +5,8 @@
 #include "contract/IExport.h"
 #include "contract/IReport.h"
 #include "contract/ReportParams.h"
+#include "host/casebundle/CaseBundle.h"
+#include "host/viewer/CaseEvidence.h"
 #include "host/viewer/DownloadSession.h"
 #include "host/viewer/ModuleHost.h"
 #include "host/writers/Format.h"
@@ -31,7 +33,7 @@ ProfileExporter::ProfileExporter(
 QString ProfileExporter::CheckTarget(const QString& path, const QString& downloadFolder)
 {
     if (!writers::FormatOfPath(path))
-        return QStringLiteral("%1: unknown format; use .xlsx, .tsv, .html or .pdf").arg(path);
+        return QStringLiteral("%1: unknown format; use .xlsx, .tsv, .html, .pdf or .jsonld").arg(path);
     return cmn::utils::CheckOutsideDownload(path, downloadFolder);
 }
 
@@ -42,8 +44,12 @@ Verification ProfileExporter::ExportTo(const QString& path, exportReport::IExpor
         m_beforeVerify();
     const Verification verification = m_session.Verify();
     // One time for the whole report: its lines, its integrity statement, its footer.
-    const writers::ExaminerHeader header
-        = BuildReportHeader(m_session.Examined(), m_details, verification, QDateTime::currentDateTimeUtc());
+    const QDateTime reportTime = QDateTime::currentDateTimeUtc();
+    const writers::ExaminerHeader header = BuildReportHeader(m_session.Examined(), m_details, verification, reportTime);
+    if (format == writers::Format::CaseBundle) {
+        casebundle::SaveCaseBundle(CaseEvidenceOf(m_session.Examined(), m_details, header, reportTime), path);
+        return verification;
+    }
     if (writers::IsTableFormat(format)) {
         const std::unique_ptr<writers::TableFile> file = writers::CreateTableFile(format, path);
         exportReport::ExportParams params;

@@ -17,9 +17,9 @@ class DownloadSession;
 class ModuleHost;
 
 // Writes the parsed profile to a file through the module's spreadsheet
-// export or its report, in the format the file's extension names, once the
-// download's files have been read again and compared with the ledger of the
-// open.
+// export or its report, or as a CASE/UCO bundle, in the format the file's
+// extension names, once the download's files have been read again and
+// compared with the ledger of the open.
 class ProfileExporter {
 public:
     // beforeVerify, when given, runs before each verification.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/IProfileRecord.h"
 #include "host/ledger/Ledger.h"
 #include "host/ledger/Reconciliation.h"
 #include "host/viewer/CaseDetails.h"
@@ -24,6 +25,9 @@ struct Examination {
     // Taken right after the parse; its time is the open time.
     ledger::Ledger opened;
     std::vector<ledger::ReconciliationLine> reconciliation;
+    // The profile field by field; empty without a profile, or from a module
+    // that does not tell.
+    core::ProfileRecord profile;
 };
 
 // The header of a report written at reportTime (UTC): the alerts of a

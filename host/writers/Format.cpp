@@ -15,6 +15,8 @@ std::optional<Format> FormatOfPath(const QString& path)
         return Format::Html;
     if (suffix == QLatin1String("pdf"))
         return Format::Pdf;
+    if (suffix == QLatin1String("jsonld"))
+        return Format::CaseBundle;
     return std::nullopt;
 }
 

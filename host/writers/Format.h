@@ -7,10 +7,11 @@
 namespace writers {
 
 // The file formats the host exports to.
-enum class Format { Xlsx, Tsv, Html, Pdf };
+enum class Format { Xlsx, Tsv, Html, Pdf, CaseBundle };
 
 // The format named by the extension of path, case-insensitive: ".xlsx", ".tsv",
-// ".html" or ".htm", ".pdf". None for any other name.
+// ".html" or ".htm", ".pdf", ".jsonld" (a CASE/UCO bundle). None for any
+// other name.
 std::optional<Format> FormatOfPath(const QString& path);
 
 // Whether the format holds tables (a spreadsheet export) rather than a report.

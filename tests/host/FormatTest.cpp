@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, FormatOfPathTest,
     ::testing::Values(FormatCase { "/out/profile.xlsx", Format::Xlsx },
         FormatCase { "/out/PROFILE.XLSX", Format::Xlsx }, FormatCase { "profile.tsv", Format::Tsv },
         FormatCase { "/out/profile.Html", Format::Html }, FormatCase { "/out/profile.htm", Format::Html },
-        FormatCase { "/out/Профиль.pdf", Format::Pdf }, FormatCase { "/out/archive.tar.xlsx", Format::Xlsx },
+        FormatCase { "/out/Профиль.pdf", Format::Pdf }, FormatCase { "/out/case.JsonLD", Format::CaseBundle }, FormatCase { "/out/archive.tar.xlsx", Format::Xlsx },
         FormatCase { "/out/profile.xls", std::nullopt }, FormatCase { "/out/profile.xlsx.bak", std::nullopt },
         FormatCase { "/out/pdf", std::nullopt }, FormatCase { "/out.xlsx/profile", std::nullopt },
         FormatCase { "", std::nullopt }));
@@ -36,6 +36,7 @@ TEST(FormatTest, OnlySpreadsheetFormatsHoldTables)
     EXPECT_TRUE(writers::IsTableFormat(Format::Tsv));
     EXPECT_FALSE(writers::IsTableFormat(Format::Html));
     EXPECT_FALSE(writers::IsTableFormat(Format::Pdf));
+    EXPECT_FALSE(writers::IsTableFormat(Format::CaseBundle));
     EXPECT_THROW(writers::CreateTableFile(Format::Pdf, "report.pdf"), std::invalid_argument);
 }
 

@@ -1,0 +1,106 @@
+#include "host/casebundle/FileObjects.h"
+
+#include "host/casebundle/CaseIdentifiers.h"
+#include "host/casebundle/JsonLdValues.h"
+
+#include <QJsonObject>
+
+namespace casebundle {
+namespace {
+
+const QString kObservable = QStringLiteral("uco-observable:");
+
+// The names of the ontology's hash vocabulary.
+QString HashMethod(ledger::DigestKind kind)
+{
+    switch (kind) {
+    case ledger::DigestKind::kSha256:
+        return QStringLiteral("SHA256");
+    case ledger::DigestKind::kSha1:
+        return QStringLiteral("SHA1");
+    case ledger::DigestKind::kMd5:
+        return QStringLiteral("MD5");
+    }
+    return {};
+}
+
+// What identifies an entry's evidence: its place, its kind and its content.
+QString Content(const ledger::LedgerEntry& entry)
+{
+    QString content = entry.relativePath + QLatin1Char('\n') + ledger::TypeName(entry.type);
+    for (const auto& [kind, digest] : entry.digests)
+        content += QLatin1Char('\n') + HashMethod(kind) + QLatin1Char(':') + digest;
+    return content;
+}
+
+QJsonObject FileFacet(const ledger::LedgerEntry& entry, const QString& content)
+{
+    QJsonObject facet = Node(ContentId(QStringLiteral("file-facet"), content), kObservable + QStringLiteral("FileFacet"));
+    facet.insert(kObservable + QStringLiteral("fileName"), entry.relativePath.section(QLatin1Char('/'), -1));
+    facet.insert(kObservable + QStringLiteral("filePath"), entry.relativePath);
+    if (entry.type == ledger::LedgerEntry::Type::kFolder)
+        facet.insert(kObservable + QStringLiteral("isDirectory"), true);
+    if (entry.size >= 0)
+        facet.insert(kObservable + QStringLiteral("sizeInBytes"),
+            Literal(QStringLiteral("xsd:integer"), QString::number(entry.size)));
+    if (entry.modified.isValid())
+        facet.insert(kObservable + QStringLiteral("modifiedTime"), DateTimeLiteral(entry.modified));
+    return facet;
+}
+
+QJsonObject ContentDataFacet(const ledger::LedgerEntry& entry, const QString& content)
+{
+    QJsonArray hashes;
+    for (const auto& [kind, digest] : entry.digests) {
+        QJsonObject hash = Node(ContentId(QStringLiteral("hash"), content + QLatin1Char('\n') + HashMethod(kind)),
+            QStringLiteral("uco-types:Hash"));
+        hash.insert(QStringLiteral("uco-types:hashMethod"), HashMethod(kind));
+        hash.insert(QStringLiteral("uco-types:hashValue"), Literal(QStringLiteral("xsd:hexBinary"), digest));
+        hashes.append(hash);
+    }
+    QJsonObject facet = Node(
+        ContentId(QStringLiteral("content-data-facet"), content), kObservable + QStringLiteral("ContentDataFacet"));
+    facet.insert(kObservable + QStringLiteral("hash"), hashes);
+    return facet;
+}
+
+QStringList Descriptions(const ledger::LedgerEntry& entry, bool isAvatar)
+{
+    QStringList descriptions;
+    if (isAvatar)
+        descriptions << QStringLiteral("The account's avatar");
+    if (entry.type != ledger::LedgerEntry::Type::kFile && entry.type != ledger::LedgerEntry::Type::kFolder)
+        descriptions << QStringLiteral("Type: %1").arg(ledger::TypeName(entry.type));
+    if (!entry.linkTarget.isEmpty()) {
+        descriptions << QStringLiteral("Link target: %1%2")
+                            .arg(entry.linkTarget,
+                                entry.linkLeavesDownload ? QStringLiteral(" (out of the download)") : QString());
+    }
+    if (!entry.problem.isEmpty())
+        descriptions << QStringLiteral("Not read: %1").arg(entry.problem);
+    return descriptions;
+}
+
+}  // namespace
+
+FileObjects BuildFileObjects(const ledger::Ledger& ledger, const QString& avatarPath)
+{
+    FileObjects built;
+    for (const ledger::LedgerEntry& entry : ledger.entries) {
+        const QString content = Content(entry);
+        const QString id = ContentId(QStringLiteral("file"), content);
+        QJsonArray facets { FileFacet(entry, content) };
+        if (!entry.digests.empty())
+            facets.append(ContentDataFacet(entry, content));
+        QJsonObject file = Node(id, kObservable + QStringLiteral("File"));
+        file.insert(QStringLiteral("uco-core:hasFacet"), facets);
+        const QStringList descriptions = Descriptions(entry, entry.relativePath == avatarPath);
+        if (!descriptions.isEmpty())
+            file.insert(QStringLiteral("uco-core:description"), QJsonArray::fromStringList(descriptions));
+        built.fileIds << id;
+        built.objects.append(file);
+    }
+    return built;
+}
+
+}  // namespace casebundle

@@ -1,0 +1,46 @@
+#include "host/viewer/CaseEvidence.h"
+
+#include <QDir>
+
+namespace viewer {
+namespace {
+
+QString Lines(const std::vector<std::pair<QString, QString>>& lines)
+{
+    QStringList texts;
+    for (const auto& [label, value] : lines)
+        texts << label + QStringLiteral(": ") + value;
+    return texts.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+casebundle::CaseEvidence CaseEvidenceOf(const Examination& examination, const CaseDetails& details,
+    const writers::ExaminerHeader& header, const QDateTime& reportTime)
+{
+    casebundle::CaseEvidence evidence;
+    evidence.profile = examination.profile;
+    evidence.ledger = examination.opened;
+    const QString avatar = examination.evidence.size() > 2 ? examination.evidence[2].path : QString();
+    if (!avatar.isEmpty())
+        evidence.avatarPath = QDir(examination.downloadFolder).relativeFilePath(avatar);
+
+    casebundle::CaseExamination& action = evidence.examination;
+    action.tools = { { QStringLiteral("userinfo-viewer"), QStringLiteral(USERINFO_VIEWER_VERSION) },
+        { QStringLiteral("User Info module"), examination.moduleVersion } };
+    action.start = examination.opened.taken;
+    action.end = reportTime;
+    action.examiner = details.examiner;
+    action.exhibit = details.exhibit;
+    if (!header.caseLines.empty())
+        action.descriptions << Lines(header.caseLines);
+    if (!header.alerts.isEmpty())
+        action.descriptions << header.alerts.join(QLatin1Char('\n'));
+    for (const auto& line : header.lines) {
+        if (line.first == QLatin1String("Integrity"))
+            action.descriptions << Lines({ line });
+    }
+    return evidence;
+}
+
+}  // namespace viewer
