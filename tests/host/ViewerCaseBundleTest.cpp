@@ -143,7 +143,9 @@ TEST_F(ViewerCommandLineTest, TheCaseBundleHoldsEveryRowOfThePage)
             label.chop(1);
         const bool asValue = texts.contains(row.value);
         const bool asDescription = texts.contains(label + ": " + row.value);
-        EXPECT_TRUE(asValue || asDescription) << qPrintable(row.key) << " " << qPrintable(row.value);
+        // A date as an xsd:dateTime at midnight UTC.
+        const bool asDay = texts.contains(row.value + "T00:00:00Z");
+        EXPECT_TRUE(asValue || asDescription || asDay) << qPrintable(row.key) << " " << qPrintable(row.value);
 
         if (row.key == "E-mails")
             EXPECT_TRUE(addresses.contains(row.value)) << qPrintable(row.value);
