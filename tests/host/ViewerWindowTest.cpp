@@ -290,7 +290,7 @@ TEST_F(ViewerWindowTest, TheViewsExportButtonWritesTheChosenSpreadsheet)
     EXPECT_EQ(test::ReadFile(target.toStdString()).substr(0, 2), "PK");
 }
 
-TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEitherFormat)
+TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEveryFormat)
 {
     const struct {
         const char* action;
@@ -298,7 +298,8 @@ TEST_F(ViewerWindowTest, TheReportMenuSavesTheReportInEitherFormat)
         QString filter;
         std::string start;
     } cases[] = { { "Save &HTML Report...", "report.html", "HTML report (*.html)", "<!DOCTYPE html>" },
-        { "Save &PDF Report...", "report.pdf", "PDF report (*.pdf)", "%PDF-" } };
+        { "Save &PDF Report...", "report.pdf", "PDF report (*.pdf)", "%PDF-" },
+        { "Save CASE/UCO &Bundle...", "report.jsonld", "CASE/UCO bundle (*.jsonld)", "{\n    \"@context\"" } };
     const test::TempDir out;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
