@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 const QStringList kBatchFormats { QStringLiteral("xlsx"), QStringLiteral("tsv"), QStringLiteral("html"),
-    QStringLiteral("pdf") };
+    QStringLiteral("pdf"), QStringLiteral("jsonld") };
 
 // Reads a side of the screenshot, in pixels, when the option is given.
 bool ReadSide(const QCommandLineParser& parser, const QCommandLineOption& option, int& side, QString& error)
@@ -222,7 +222,7 @@ QString UsageText()
         "  --jobs N           downloads exported at once (default: one per core)\n"
         "  --export-formats LIST\n"
         "                     the formats --batch writes, separated by commas, of\n"
-        "                     xlsx, tsv, html and pdf (default tsv,html)\n"
+        "                     xlsx, tsv, html, pdf and jsonld (default tsv,html)\n"
         "  --case TEXT        the case number, which heads every report and the foot\n"
         "                     of every PDF page\n"
         "  --examiner TEXT    the examiner, in the reports' case details\n"
