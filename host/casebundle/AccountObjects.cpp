@@ -23,6 +23,13 @@ QString Row(const QString& label, const QString& value)
     return QStringLiteral("%1: %2").arg(label, value);
 }
 
+// The scopes the ontology's vocabularies name; another type of an address
+// or a URL is kept as the account's description.
+const QStringList kEmailScopes { QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("school"),
+    QStringLiteral("cloud") };
+const QStringList kUrlScopes { QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("school"),
+    QStringLiteral("homepage") };
+
 QString FlagText(const core::ProfileFlag& flag)
 {
     if (!flag.text.isEmpty())
@@ -138,7 +145,8 @@ private:
                                                + email.address),
                 Observable("ContactEmail"));
             item.insert(Observable("emailAddress"), Ref(AddressId(email.address)));
-            SetText(item, Observable("contactEmailScope"), email.type);
+            SetScope(item, Observable("contactEmailScope"), kEmailScopes, email.type,
+                QStringLiteral("E-mail type: %1 (%2)").arg(email.type, email.address));
             items.append(item);
         }
         return items;
@@ -152,11 +160,12 @@ private:
             QJsonObject item = Node(
                 ItemId(QStringLiteral("contact-url"), index++, scope + QLatin1Char('\n') + url), Observable("ContactURL"));
             item.insert(Observable("url"), Ref(UrlId(url)));
-            SetText(item, Observable("contactURLScope"), scope);
+            SetScope(item, Observable("contactURLScope"), kUrlScopes, scope,
+                QStringLiteral("URL type: %1 (%2)").arg(scope, url));
             items.append(item);
         };
         if (!m_profile.profileUrl.isEmpty())
-            add(m_profile.profileUrl, QStringLiteral("profile"));
+            add(m_profile.profileUrl, QString());
         for (const auto* links : { &m_profile.socialProfiles, &m_profile.links }) {
             for (const core::ProfileLink& link : *links) {
                 if (!link.url.isEmpty())
@@ -164,6 +173,19 @@ private:
             }
         }
         return items;
+    }
+
+    // The type as the item's scope when the vocabulary names it, else as the
+    // account's description.
+    void SetScope(QJsonObject& item, const QString& key, const QStringList& vocabulary, const QString& type,
+        const QString& description)
+    {
+        if (type.isEmpty())
+            return;
+        if (vocabulary.contains(type))
+            item.insert(key, type);
+        else
+            m_otherTypes << description;
     }
 
     QJsonArray ContactAffiliations()
@@ -235,6 +257,7 @@ private:
             add("Birthday", p.birthday.shown);
         add("Relationship status", p.relationshipStatus);
         add("Domain", p.domain);
+        rows << m_otherTypes;
         rows << m_unnamedAffiliations;
         for (const QString& place : p.placesLived)
             add("Places lived", place);
@@ -304,6 +327,8 @@ private:
     // By identifier, so that the bundle lists them in a stable order.
     std::map<QString, QJsonObject> m_referenced;
     std::vector<QJsonObject> m_relationships;
+    // Descriptions that the contact facet's items leave over.
+    QStringList m_otherTypes;
     QStringList m_unnamedAffiliations;
 };
 

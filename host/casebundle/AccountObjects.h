@@ -16,7 +16,8 @@ namespace casebundle {
 // per row of the page, "<label>: <value>" as the page shows it: account
 // type, relationship status, domain, places lived, language, gender, the
 // labels of links, occupation, bragging rights, tag line, the flags, the
-// counters, skills, about me, and a birthday that is no valid date. An
+// counters, skills, about me, a birthday that is no valid date, and the type
+// of an e-mail address or URL that the ontology's scopes do not name. An
 // organisation's type and dates are its relationship's descriptions, the
 // valid dates also its start and end time.
 struct AccountObjects {
