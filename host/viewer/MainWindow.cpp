@@ -303,7 +303,7 @@ void MainWindow::ExportTo(const QString& path)
         statusBar()->showMessage(tr("Wrote %1").arg(path));
         if (verification.outcome == Verification::Outcome::kChanged) {
             QMessageBox::warning(this, tr("The download changed"),
-                tr("The download changed while it was examined; %1 says so at its top.\n\n%2")
+                tr("The download changed while it was examined; %1 says so.\n\n%2")
                     .arg(path, verification.changes.join(QLatin1Char('\n'))));
         }
     } catch (const std::exception& e) {
