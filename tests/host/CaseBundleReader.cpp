@@ -114,7 +114,7 @@ ledger::Ledger SmallLedger()
 {
     using ledger::DigestKind;
     using Type = ledger::LedgerEntry::Type;
-    const QDateTime modified(QDate(2024, 5, 1), QTime(10, 0, 7), Qt::UTC);
+    const QDateTime modified(QDate(2024, 5, 1), QTime(10, 0, 7, 250), Qt::UTC);
     ledger::Ledger ledger;
     ledger.folder = "/case/download";
     ledger.kinds = { DigestKind::kSha256, DigestKind::kSha1, DigestKind::kMd5 };

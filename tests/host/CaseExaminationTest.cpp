@@ -51,16 +51,16 @@ TEST(CaseExaminationTest, TheToolsWereUsedOnEveryFileAndFoundTheAccount)
     EXPECT_EQ(action.value("uco-core:name").toString(), "User Info examination");
 }
 
-// The times in UTC to the second, whatever zone and fraction the clock gave.
-TEST(CaseExaminationTest, TheActionsTimesAreUtcToTheSecond)
+// The times in UTC whatever zone the clock gave, milliseconds only when there are any.
+TEST(CaseExaminationTest, TheActionsTimesAreUtc)
 {
     casebundle::CaseEvidence evidence = test::SmallEvidence();
     const QTimeZone plusTwo(2 * 3600);
     evidence.examination.start = QDateTime(QDate(2026, 3, 1), QTime(10, 0, 5, 870), plusTwo);
-    evidence.examination.end = QDateTime(QDate(2026, 3, 2), QTime(1, 30, 0, 20), plusTwo);
+    evidence.examination.end = QDateTime(QDate(2026, 3, 2), QTime(1, 30, 0), plusTwo);
     const QJsonObject action = CaseBundleReader(evidence).Only(kAction);
     EXPECT_EQ(action.value("uco-action:startTime"),
-        QJsonValue(QJsonObject { { "@type", "xsd:dateTime" }, { "@value", "2026-03-01T08:00:05Z" } }));
+        QJsonValue(QJsonObject { { "@type", "xsd:dateTime" }, { "@value", "2026-03-01T08:00:05.870Z" } }));
     EXPECT_EQ(action.value("uco-action:endTime"),
         QJsonValue(QJsonObject { { "@type", "xsd:dateTime" }, { "@value", "2026-03-01T23:30:00Z" } }));
 }

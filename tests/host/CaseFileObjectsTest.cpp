@@ -54,7 +54,7 @@ TEST(CaseFileObjectsTest, OneFileObjectPerLedgerEntryWithItsPlaceSizeAndTime)
         EXPECT_EQ(facet.value("uco-observable:filePath").toString(), entry.relativePath);
         EXPECT_EQ(facet.value("uco-observable:fileName").toString(), entry.relativePath.section('/', -1));
         EXPECT_EQ(facet.value("uco-observable:sizeInBytes"), TypedValue("xsd:integer", QString::number(entry.size)));
-        EXPECT_EQ(facet.value("uco-observable:modifiedTime"), TypedValue("xsd:dateTime", "2024-05-01T10:00:07Z"));
+        EXPECT_EQ(facet.value("uco-observable:modifiedTime"), TypedValue("xsd:dateTime", "2024-05-01T10:00:07.250Z"));
         EXPECT_EQ(facet.value("uco-observable:isDirectory"),
             entry.type == Type::kFolder ? QJsonValue(true) : QJsonValue(QJsonValue::Undefined));
     }
