@@ -51,6 +51,10 @@ core::ProfileRecord ToProfileRecord(const UserInfoView& view)
     record.relationshipStatus = view.relationshipStatus;
     record.domain = view.domain;
     for (const auto& organization : view.organizations) {
+        // The page shows an organisation only through its non-empty fields.
+        if (organization.name.isEmpty() && organization.title.isEmpty() && organization.type.isEmpty()
+            && organization.startDate.dateText.isEmpty() && organization.endDate.dateText.isEmpty())
+            continue;
         record.organizations.push_back({ organization.name, organization.title, organization.type,
             ToDate(organization.startDate), ToDate(organization.endDate) });
     }

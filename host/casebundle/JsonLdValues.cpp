@@ -14,9 +14,9 @@ QJsonObject Literal(const QString& type, const QString& value)
 
 QJsonObject DateTimeLiteral(const QDateTime& time)
 {
-    QDateTime utc = time.toUTC();
-    utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
-    return Literal(QStringLiteral("xsd:dateTime"), utc.toString(Qt::ISODate));
+    const QDateTime utc = time.toUTC();
+    return Literal(
+        QStringLiteral("xsd:dateTime"), utc.toString(utc.time().msec() != 0 ? Qt::ISODateWithMs : Qt::ISODate));
 }
 
 QJsonObject DayLiteral(const QString& day)

@@ -13,7 +13,8 @@ QJsonObject Ref(const QString& id);
 // A typed literal, such as {"@type": "xsd:integer", "@value": "42"}.
 QJsonObject Literal(const QString& type, const QString& value);
 
-// An xsd:dateTime in UTC, to the second.
+// An xsd:dateTime in UTC, with the milliseconds when the time has any, as
+// the ledger keeps a file's modification time.
 QJsonObject DateTimeLiteral(const QDateTime& time);
 
 // Midnight UTC of a calendar day "yyyy-MM-dd", as an xsd:dateTime.
