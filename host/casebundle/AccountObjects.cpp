@@ -82,23 +82,17 @@ public:
     }
 
 private:
-    QString FacetId(const QString& kind) const
-    {
-        return ContentId(kind, m_accountId);
-    }
-
     QJsonObject AccountFacet(const QString& issuer) const
     {
-        QJsonObject facet = Node(FacetId(QStringLiteral("account-facet")), Observable("AccountFacet"));
+        QJsonObject facet = Node(QString(), Observable("AccountFacet"));
         facet.insert(Observable("accountIdentifier"), m_profile.id);
         facet.insert(Observable("accountIssuer"), Ref(issuer));
-        return facet;
+        return WithContentId(facet, QStringLiteral("account-facet"), m_accountId);
     }
 
     QJsonObject DigitalAccountFacet() const
     {
-        QJsonObject facet
-            = Node(FacetId(QStringLiteral("digital-account-facet")), Observable("DigitalAccountFacet"));
+        QJsonObject facet = Node(QString(), Observable("DigitalAccountFacet"));
         SetText(facet, Observable("displayName"), m_profile.displayName);
         for (const core::ProfileEmail& email : m_profile.emails) {
             if (email.type == QLatin1String("account")) {
@@ -106,12 +100,12 @@ private:
                 break;
             }
         }
-        return facet;
+        return WithContentId(facet, QStringLiteral("digital-account-facet"), m_accountId);
     }
 
     QJsonObject ContactFacet()
     {
-        QJsonObject facet = Node(FacetId(QStringLiteral("contact-facet")), Observable("ContactFacet"));
+        QJsonObject facet = Node(QString(), Observable("ContactFacet"));
         SetText(facet, Observable("firstName"), m_profile.firstName);
         SetText(facet, Observable("lastName"), m_profile.lastName);
         SetText(facet, Observable("nickname"), m_profile.nickname);
@@ -120,7 +114,7 @@ private:
         SetList(facet, Observable("contactEmail"), ContactEmails());
         SetList(facet, Observable("contactURL"), ContactUrls());
         SetList(facet, Observable("contactAffiliation"), ContactAffiliations());
-        return facet;
+        return WithContentId(facet, QStringLiteral("contact-facet"), m_accountId);
     }
 
     static void SetList(QJsonObject& node, const QString& key, const QJsonArray& list)
@@ -141,9 +135,9 @@ private:
         QJsonArray items;
         int index = 0;
         for (const core::ProfileEmail& email : m_profile.emails) {
-            QJsonObject item = Node(ItemId(QStringLiteral("contact-email"), index++, email.type + QLatin1Char('\n')
-                                               + email.address),
-                Observable("ContactEmail"));
+            QJsonObject item
+                = Node(ItemId(QStringLiteral("contact-email"), index++, email.type + QLatin1Char('\n') + email.address),
+                    Observable("ContactEmail"));
             item.insert(Observable("emailAddress"), Ref(AddressId(email.address)));
             SetScope(item, Observable("contactEmailScope"), kEmailScopes, email.type,
                 QStringLiteral("E-mail type: %1 (%2)").arg(email.type, email.address));
@@ -157,8 +151,8 @@ private:
         QJsonArray items;
         int index = 0;
         auto add = [&](const QString& url, const QString& scope) {
-            QJsonObject item = Node(
-                ItemId(QStringLiteral("contact-url"), index++, scope + QLatin1Char('\n') + url), Observable("ContactURL"));
+            QJsonObject item = Node(ItemId(QStringLiteral("contact-url"), index++, scope + QLatin1Char('\n') + url),
+                Observable("ContactURL"));
             item.insert(Observable("url"), Ref(UrlId(url)));
             SetScope(item, Observable("contactURLScope"), kUrlScopes, scope,
                 QStringLiteral("URL type: %1 (%2)").arg(scope, url));
@@ -299,7 +293,8 @@ private:
 
     QString AddressId(const QString& address)
     {
-        return ObservableId(QStringLiteral("email-address"), "EmailAddress", "EmailAddressFacet", "addressValue", address);
+        return ObservableId(
+            QStringLiteral("email-address"), "EmailAddress", "EmailAddressFacet", "addressValue", address);
     }
 
     QString UrlId(const QString& url)
@@ -308,8 +303,8 @@ private:
     }
 
     // An observable object of one value, with the facet that holds it.
-    QString ObservableId(const QString& kind, const char* type, const char* facetType, const char* property,
-        const QString& value)
+    QString ObservableId(
+        const QString& kind, const char* type, const char* facetType, const char* property, const QString& value)
     {
         const QString id = ContentId(kind, value);
         if (!m_referenced.count(id)) {

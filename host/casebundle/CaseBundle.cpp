@@ -17,11 +17,13 @@ QJsonObject Context()
 {
     return {
         { QStringLiteral("kb"), QStringLiteral("http://example.org/kb/") },
-        { QStringLiteral("case-investigation"), QStringLiteral("https://ontology.caseontology.org/case/investigation/") },
+        { QStringLiteral("case-investigation"),
+            QStringLiteral("https://ontology.caseontology.org/case/investigation/") },
         { QStringLiteral("uco-action"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/action/") },
         { QStringLiteral("uco-core"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/core/") },
         { QStringLiteral("uco-identity"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/identity/") },
-        { QStringLiteral("uco-observable"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/observable/") },
+        { QStringLiteral("uco-observable"),
+            QStringLiteral("https://ontology.unifiedcyberontology.org/uco/observable/") },
         { QStringLiteral("uco-tool"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/tool/") },
         { QStringLiteral("uco-types"), QStringLiteral("https://ontology.unifiedcyberontology.org/uco/types/") },
         { QStringLiteral("xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema#") },

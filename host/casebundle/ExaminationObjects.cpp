@@ -32,8 +32,8 @@ QJsonArray BuildExaminationObjects(
         toolIds << id;
     }
 
-    QJsonObject action
-        = Node(OnceId(QStringLiteral("investigative-action")), QStringLiteral("case-investigation:InvestigativeAction"));
+    QJsonObject action = Node(
+        OnceId(QStringLiteral("investigative-action")), QStringLiteral("case-investigation:InvestigativeAction"));
     action.insert(QStringLiteral("uco-core:name"), QStringLiteral("User Info examination"));
     if (!examination.descriptions.isEmpty())
         action.insert(QStringLiteral("uco-core:description"), QJsonArray::fromStringList(examination.descriptions));
@@ -49,8 +49,8 @@ QJsonArray BuildExaminationObjects(
     }
     action.insert(QStringLiteral("uco-action:object"), Refs(fileIds));
 
-    const QString recordId = ContentId(
-        QStringLiteral("provenance-record"), accountId + QLatin1Char('\n') + examination.exhibit);
+    const QString recordId
+        = ContentId(QStringLiteral("provenance-record"), accountId + QLatin1Char('\n') + examination.exhibit);
     QJsonObject record = Node(recordId, QStringLiteral("case-investigation:ProvenanceRecord"));
     SetText(record, QStringLiteral("case-investigation:exhibitNumber"), examination.exhibit);
     record.insert(QStringLiteral("uco-core:object"), QJsonArray { Ref(accountId) });

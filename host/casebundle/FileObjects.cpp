@@ -4,6 +4,7 @@
 #include "host/casebundle/JsonLdValues.h"
 
 #include <QJsonObject>
+#include <QStringList>
 
 namespace casebundle {
 namespace {
@@ -14,28 +15,28 @@ const QString kObservable = QStringLiteral("uco-observable:");
 QString HashMethod(ledger::DigestKind kind)
 {
     switch (kind) {
-    case ledger::DigestKind::kSha256:
-        return QStringLiteral("SHA256");
-    case ledger::DigestKind::kSha1:
-        return QStringLiteral("SHA1");
-    case ledger::DigestKind::kMd5:
-        return QStringLiteral("MD5");
+    case ledger::DigestKind::kSha256: return QStringLiteral("SHA256");
+    case ledger::DigestKind::kSha1: return QStringLiteral("SHA1");
+    case ledger::DigestKind::kMd5: return QStringLiteral("MD5");
     }
     return {};
 }
 
-// What identifies an entry's evidence: its place, its kind and its content.
+// What identifies an entry's evidence: all the ledger says of it.
 QString Content(const ledger::LedgerEntry& entry)
 {
-    QString content = entry.relativePath + QLatin1Char('\n') + ledger::TypeName(entry.type);
+    QStringList parts { entry.relativePath, ledger::TypeName(entry.type), QString::number(entry.size),
+        entry.modified.toUTC().toString(Qt::ISODateWithMs), entry.linkTarget,
+        entry.linkLeavesDownload ? QStringLiteral("leaves") : QString(), entry.problem };
     for (const auto& [kind, digest] : entry.digests)
-        content += QLatin1Char('\n') + HashMethod(kind) + QLatin1Char(':') + digest;
-    return content;
+        parts << HashMethod(kind) + QLatin1Char(':') + digest;
+    return parts.join(QLatin1Char('\n'));
 }
 
 QJsonObject FileFacet(const ledger::LedgerEntry& entry, const QString& content)
 {
-    QJsonObject facet = Node(ContentId(QStringLiteral("file-facet"), content), kObservable + QStringLiteral("FileFacet"));
+    QJsonObject facet
+        = Node(ContentId(QStringLiteral("file-facet"), content), kObservable + QStringLiteral("FileFacet"));
     facet.insert(kObservable + QStringLiteral("fileName"), entry.relativePath.section(QLatin1Char('/'), -1));
     facet.insert(kObservable + QStringLiteral("filePath"), entry.relativePath);
     if (entry.type == ledger::LedgerEntry::Type::kFolder)

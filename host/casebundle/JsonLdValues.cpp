@@ -1,5 +1,9 @@
 #include "host/casebundle/JsonLdValues.h"
 
+#include "host/casebundle/CaseIdentifiers.h"
+
+#include <QJsonDocument>
+
 namespace casebundle {
 
 QJsonObject Ref(const QString& id)
@@ -27,6 +31,15 @@ QJsonObject DayLiteral(const QString& day)
 QJsonObject Node(const QString& id, const QString& type)
 {
     return { { QStringLiteral("@id"), id }, { QStringLiteral("@type"), type } };
+}
+
+QJsonObject WithContentId(QJsonObject node, const QString& kind, const QString& owner)
+{
+    node.remove(QStringLiteral("@id"));
+    const QString content
+        = owner + QLatin1Char('\n') + QString::fromUtf8(QJsonDocument(node).toJson(QJsonDocument::Compact));
+    node.insert(QStringLiteral("@id"), ContentId(kind, content));
+    return node;
 }
 
 void SetText(QJsonObject& node, const QString& key, const QString& value)

@@ -23,6 +23,10 @@ QJsonObject DayLiteral(const QString& day);
 // A node of this identifier and type.
 QJsonObject Node(const QString& id, const QString& type);
 
+// The node with the identifier of its kind, its owner's identifier and all
+// it holds, so that a node that says anything else has another one.
+QJsonObject WithContentId(QJsonObject node, const QString& kind, const QString& owner);
+
 // Sets key to value unless value is empty.
 void SetText(QJsonObject& node, const QString& key, const QString& value);
 

@@ -215,7 +215,8 @@ QString WithoutTheExamination(QJsonObject bundle)
         QJsonObject action = object;
         action.remove("@id");
         QString text = QString::fromUtf8(QJsonDocument(action).toJson());
-        text.replace(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d[ T]\\d\\d:\\d\\d:\\d\\dZ?")), "TIME");
+        text.replace(
+            QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d[ T]\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?Z?")), "TIME");
         objects.append(QJsonDocument::fromJson(text.toUtf8()).object());
     }
     bundle.insert("uco-core:object", objects);
