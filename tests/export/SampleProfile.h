@@ -41,7 +41,7 @@ inline userinfo::UserInfoView SampleProfile()
     record.avatarIsDefault = { true, false, {} };
     record.verified = { true, true, {} };
     record.isPlusUser = { true, false, {} };
-    record.counters = { { "Plus One (+1)", 37 } };
+    record.counters = { { "Plus One (+1)", 37, {} } };
     record.skills = "GIS, orienteering";
     record.aboutMe = "Map-maker by trade.\n\nWeekends: the trails above Bled.";
     return record;

@@ -316,7 +316,8 @@ void CollectStrings(const QJsonValue& value, QStringList& strings)
 bool Holds(const QStringList& strings, const QString& value)
 {
     for (const QString& s : strings) {
-        if (s == value || s.endsWith(": " + value) || s.contains(": " + value + " <") || s.endsWith(" <" + value + ">"))
+        if (s == value || s.endsWith(": " + value) || s.contains(": " + value + " <") || s.contains(": " + value + " (")
+            || s.endsWith(" <" + value + ">"))
             return true;
     }
     return false;

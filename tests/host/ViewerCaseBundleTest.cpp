@@ -147,15 +147,18 @@ TEST_F(ViewerCommandLineTest, TheCaseBundleHoldsEveryRowOfThePage)
         const bool asDay = texts.contains(row.value + "T00:00:00Z");
         EXPECT_TRUE(asValue || asDescription || asDay) << qPrintable(row.key) << " " << qPrintable(row.value);
 
-        if (row.key == "E-mails")
+        if (row.key == "E-mails") {
             EXPECT_TRUE(addresses.contains(row.value)) << qPrintable(row.value);
-        if (row.key.startsWith("Organization name"))
+        }
+        if (row.key.startsWith("Organization name")) {
             EXPECT_TRUE(names.contains(row.value)) << qPrintable(row.value);
+        }
         const QRegularExpressionMatch linked = link.match(row.value);
-        if (linked.hasMatch())
+        if (linked.hasMatch()) {
             EXPECT_TRUE(urls.contains(linked.captured(2))) << qPrintable(row.value);
-        else if (row.key == "Profile:" || row.key == "Social profile:" || row.key == "Link:")
+        } else if (row.key == "Profile:" || row.key == "Social profile:" || row.key == "Link:") {
             EXPECT_TRUE(urls.contains(row.value)) << qPrintable(row.value);
+        }
     }
     EXPECT_EQ(Property(bundle, "uco-observable:accountIdentifier"), QStringList { "104857600123456789012" });
     EXPECT_EQ(Property(bundle, "uco-observable:firstName"), QStringList { "Élodie" });
