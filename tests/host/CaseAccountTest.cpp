@@ -95,7 +95,7 @@ TEST(CaseAccountTest, TheContactFacetHoldsNamesAddressesAndUrls)
     profile.profileUrl = "https://plus.google.com/1";
     profile.socialProfiles
         = { { "Personal profile", "otherProfile", "https://profiles.example.org/e" }, { "Blog", "other", "" } };
-    profile.links = { { "", "website", "https://plus.google.com/1" } };
+    profile.links = { { "", "homepage", "https://plus.google.com/1" } };
     const CaseBundleReader bundle = BundleOf(profile);
     const QJsonObject facet = Facet(bundle.Account(), kContactFacet);
     EXPECT_EQ(facet.value("uco-observable:firstName").toString(), "Élodie");
@@ -108,7 +108,8 @@ TEST(CaseAccountTest, TheContactFacetHoldsNamesAddressesAndUrls)
                 + ValueOf(bundle, item.toObject().value("uco-observable:emailAddress"),
                     "uco-observable:EmailAddressFacet", "uco-observable:addressValue");
     }
-    EXPECT_EQ(emails, QStringList({ "account a@example.org", "work w@example.org", "home a@example.org" }));
+    // A scope only from the ontology's vocabulary; "account" is kept elsewhere.
+    EXPECT_EQ(emails, QStringList({ " a@example.org", "work w@example.org", "home a@example.org" }));
     EXPECT_EQ(bundle.OfType("uco-observable:EmailAddress").size(), 2u);
 
     QStringList urls;
@@ -118,8 +119,8 @@ TEST(CaseAccountTest, TheContactFacetHoldsNamesAddressesAndUrls)
                     "uco-observable:fullValue");
     }
     EXPECT_EQ(urls,
-        QStringList({ "profile https://plus.google.com/1", "otherProfile https://profiles.example.org/e",
-            "website https://plus.google.com/1" }));
+        QStringList(
+            { " https://plus.google.com/1", " https://profiles.example.org/e", "homepage https://plus.google.com/1" }));
     EXPECT_EQ(bundle.OfType("uco-observable:URL").size(), 2u);
 }
 
@@ -161,10 +162,16 @@ TEST(CaseAccountTest, FieldsWithoutAPropertyAreDescriptions)
                 p.firstName = "F";
                 p.lastName = "L";
                 p.nickname = "N";
-                p.emails = { { "account", "a@example.org" } };
+                p.emails = { { "home", "a@example.org" } };
                 p.profileUrl = "https://plus.google.com/1";
             },
             {} },
+        { "types outside the scope vocabularies",
+            [](core::ProfileRecord& p) {
+                p.emails = { { "account", "a@example.org" }, { "cloud", "c@example.org" } };
+                p.links = { { "", "website", "https://w.example.org" }, { "", "work", "https://v.example.org" } };
+            },
+            { "E-mail type: account (a@example.org)", "URL type: website (https://w.example.org)" } },
         { "account type", [](core::ProfileRecord& p) { p.accountType = "person"; }, { "Account type: person" } },
         { "relationship status", [](core::ProfileRecord& p) { p.relationshipStatus = "married"; },
             { "Relationship status: married" } },
@@ -205,18 +212,18 @@ TEST(CaseAccountTest, FieldsWithoutAPropertyAreDescriptions)
             { "Plus One (+1): 37", "Followers: many" } },
         { "a social profile whose label differs from its address",
             [](core::ProfileRecord& p) {
-                p.socialProfiles = { { "Personal profile", "otherProfile", "https://profiles.example.org/e" } };
+                p.socialProfiles = { { "Personal profile", "home", "https://profiles.example.org/e" } };
             },
             { "Social profile: Personal profile <https://profiles.example.org/e>" } },
         { "a social profile without label or with its address as label",
             [](core::ProfileRecord& p) {
-                p.socialProfiles = { { "", "otherProfile", "https://profiles.example.org/e" },
-                    { "https://c.example.org", "contributor", "https://c.example.org" } };
+                p.socialProfiles = { { "", "home", "https://profiles.example.org/e" },
+                    { "https://c.example.org", "work", "https://c.example.org" } };
             },
             {} },
         { "links with a label",
             [](core::ProfileRecord& p) {
-                p.links = { { "Maps", "website", "https://maps.example.org" }, { "Blog", "website", "" } };
+                p.links = { { "Maps", "homepage", "https://maps.example.org" }, { "Blog", "website", "" } };
             },
             { "Link: Maps <https://maps.example.org>", "Link: Blog" } },
     };
