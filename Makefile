@@ -11,7 +11,7 @@ OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
 
-.PHONY: all setup configure build run report-picture check-layers test test-sanitize fuzz bench check-interop package check-package clean
+.PHONY: all setup configure build run report-picture check-case check-layers test test-sanitize fuzz bench check-interop package check-package clean
 
 all: build
 
@@ -62,6 +62,12 @@ report-picture: configure
 ifneq ($(filter-out false 0,$(CI)),)
 CI_CHECKS = test-sanitize fuzz check-package
 endif
+
+# Checks the CASE/UCO bundles FILE (one or more JSON-LD files, such as the
+# viewer's --export bundle.jsonld) against the CASE ontology: conforming only
+# with no result at all. `scripts/check-case --help` tells more.
+check-case: setup
+	@scripts/check-case $(FILE)
 
 # Each top-level folder includes and links only its own layer and those
 # below it; scripts/check-layers holds their order.
