@@ -64,6 +64,7 @@ public:
         const QJsonObject digital = DigitalAccountFacet();
         if (digital.size() > 2)
             facets.append(digital);
+        // Before the descriptions: it leaves over what its items cannot hold.
         facets.append(ContactFacet());
         QJsonObject account = Node(m_accountId, Observable("ApplicationAccount"));
         account.insert(QStringLiteral("uco-core:hasFacet"), facets);
@@ -127,7 +128,7 @@ private:
     // among its like, and its content.
     QString ItemId(const QString& kind, int index, const QString& content) const
     {
-        return ContentId(kind, QStringLiteral("%1\n%2\n%3").arg(m_accountId).arg(index).arg(content));
+        return ContentId(kind, QStringLiteral("%1\n%2\n%3").arg(m_accountId, QString::number(index), content));
     }
 
     QJsonArray ContactEmails()
