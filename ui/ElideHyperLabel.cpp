@@ -59,6 +59,10 @@ std::unique_ptr<QMenu> ElideHyperLabel::CreateContextMenu()
     menu->addAction(tr("Copy"), this, &ElideHyperLabel::CopyTextToClipboard);
     if (!m_link.isEmpty())
         menu->addAction(tr("Copy Link Location"), this, &ElideHyperLabel::CopyLinkToClipBoard);
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     return menu;
 }
 

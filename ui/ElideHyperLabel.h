@@ -33,7 +33,8 @@ public:
     void SetLink(const QString& url, const QString& format, LinkKind kind = LinkKind::Web);
     const QString& Link() const { return m_link; }
 
-    // The context menu: "Copy", and "Copy Link Location" when there is a link.
+    // The context menu: "Copy", "Copy Link Location" when there is a link,
+    // then the label's own actions (QWidget::addAction).
     std::unique_ptr<QMenu> CreateContextMenu();
 
 public slots:

@@ -6,6 +6,7 @@
 #include "ui/SyntaxHighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -93,6 +94,21 @@ void HighLitedTextEdit::OnResetTextCursorSelection()
     } catch (const std::exception& e) {
         LOG_AT(plog::error, "pluginGui::HighLitedTextEdit::OnResetTextCursorSelection", __LINE__) << e.what();
     }
+}
+
+std::unique_ptr<QMenu> HighLitedTextEdit::CreateContextMenu(const QPoint& at)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(at));
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    return menu;
+}
+
+void HighLitedTextEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    CreateContextMenu(event->pos())->exec(event->globalPos());
 }
 
 void HighLitedTextEdit::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,10 @@
 
 #include <QTextEdit>
 
+#include <memory>
+
+class QMenu;
+
 namespace pluginGui {
 
 class SyntaxHighlighter;
@@ -23,6 +27,10 @@ public:
     // to scroll, so no part of a long text is hidden.
     QSize sizeHint() const override;
 
+    // The context menu at a point of the box: the standard one of a text
+    // box, then the box's own actions (QWidget::addAction).
+    std::unique_ptr<QMenu> CreateContextMenu(const QPoint& at);
+
 signals:
     void Clicked();
 
@@ -35,6 +43,7 @@ public slots:
     void OnResetTextCursorSelection();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/ProfileExporter.h"
 #include "host/viewer/RecentDownloads.h"
+#include "host/viewer/UnshownPane.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/ViewSearch.h"
 
@@ -97,6 +98,15 @@ MainWindow::MainWindow(
     journalDock->setWidget(new JournalPane(journal, journalDock));
     addDockWidget(Qt::BottomDockWidgetArea, journalDock);
     resizeDocks({ journalDock }, { 140 }, Qt::Vertical);
+    // Beside the journal, shown once a profile is open whose module tells.
+    m_unshownDock = new QDockWidget(tr("Not shown"), this);
+    m_unshownDock->setObjectName(QStringLiteral("unshownDock"));
+    m_unshown = new UnshownPane(m_unshownDock);
+    m_unshownDock->setWidget(m_unshown);
+    addDockWidget(Qt::BottomDockWidgetArea, m_unshownDock);
+    tabifyDockWidget(journalDock, m_unshownDock);
+    journalDock->raise();
+    m_unshownDock->hide();
 
     m_busy = new QProgressBar(this);
     m_busy->setRange(0, 0);
@@ -206,6 +216,8 @@ void MainWindow::OpenDownload(const QString& manifestPath)
     for (QAction* action : qAsConst(m_profileActions))
         action->setEnabled(false);
     m_categories->clear();
+    m_unshown->Show(std::nullopt);
+    m_unshownDock->hide();
     // The old view reads the record that the parse is about to replace.
     m_module.ShutdownView();
     delete m_view;
@@ -231,6 +243,9 @@ void MainWindow::OnOpened(bool hasProfile)
         return;
     }
     m_categories->setCurrentRow(0);
+    const std::optional<core::ProfileSources>& sources = m_session->Examined().sources;
+    m_unshown->Show(sources);
+    m_unshownDock->setVisible(sources.has_value());
     for (QAction* action : qAsConst(m_profileActions))
         action->setEnabled(true);
     ShowView();

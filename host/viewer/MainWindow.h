@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,10 +23,12 @@ class JournalFeed;
 class LanguageMenu;
 class ModuleHost;
 class RecentDownloads;
+class UnshownPane;
 class UserNotifier;
 
 // The viewer's window: the download's categories, the category view with a
-// search field, and the journal. Downloads open from the File menu, the
+// search field, the journal and the document's elements the view does not
+// show. Downloads open from the File menu, the
 // recent list or by dropping a manifest on the window. The case details are
 // those the Case details dialog remembered, each one given on the command
 // line (in options) taking the place of the remembered one.
@@ -79,6 +82,8 @@ private:
     QLabel* m_message = nullptr;
     QProgressBar* m_busy = nullptr;
     QPushButton* m_cancelLedger = nullptr;
+    QDockWidget* m_unshownDock = nullptr;
+    UnshownPane* m_unshown = nullptr;
     CaseDetails m_caseDetails;
     QPointer<QWidget> m_view;
 };

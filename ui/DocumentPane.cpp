@@ -1,0 +1,92 @@
+#include "ui/DocumentPane.h"
+
+#include "common/Translation.h"
+#include "ui/ElementFinder.h"
+#include "ui/LineNumberedText.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace userinfo::ui {
+namespace {
+
+const QColor kMarkColour(0xFF, 0xF1, 0x00);
+
+// XML's line ends, as the parse counts lines: "\r\n" and a lone '\r' each
+// end one line.
+QString WithNewlines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+DocumentPane::DocumentPane(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_file(new QLabel(this))
+    , m_text(new LineNumberedText(this))
+{
+    setObjectName(QStringLiteral("documentPane"));
+    setWindowTitle(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Show in document")));
+    m_file->setTextFormat(Qt::PlainText);
+    m_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_file);
+    layout->addWidget(m_text, 1);
+    resize(760, 520);
+}
+
+void DocumentPane::Show(const core::ValueSource& source)
+{
+    if (source.file != m_shownFile)
+        Load(source.file);
+    show();
+    // Centred in the text box at its shown size.
+    Mark(source);
+    raise();
+    activateWindow();
+}
+
+void DocumentPane::Load(const QString& file)
+{
+    m_shownFile = file;
+    QFile document(file);
+    if (document.open(QIODevice::ReadOnly)) {
+        m_document = WithNewlines(QString::fromUtf8(document.readAll()));
+        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 (read-only)")).arg(file));
+    } else {
+        m_document.clear();
+        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, document.errorString()));
+    }
+    m_text->setPlainText(m_document);
+}
+
+void DocumentPane::Mark(const core::ValueSource& source)
+{
+    std::optional<TextSpan> span = FindElement(m_document, source.path);
+    // The line the parse gave decides when the path leads elsewhere.
+    if (!span || (source.line > 0 && LineAt(m_document, span->start) != source.line))
+        span = FindLine(m_document, source.line);
+    QList<QTextEdit::ExtraSelection> marks;
+    if (span) {
+        QTextEdit::ExtraSelection mark;
+        mark.format.setBackground(kMarkColour);
+        mark.cursor = QTextCursor(m_text->document());
+        mark.cursor.setPosition(span->start);
+        mark.cursor.setPosition(span->end, QTextCursor::KeepAnchor);
+        marks << mark;
+        QTextCursor at(m_text->document());
+        at.setPosition(span->start);
+        m_text->setTextCursor(at);
+        m_text->centerCursor();
+    }
+    m_text->setExtraSelections(marks);
+}
+
+}  // namespace userinfo::ui
