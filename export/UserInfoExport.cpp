@@ -30,14 +30,14 @@ void UserInfoExport::AddEmails(const std::vector<UserInfoView::Email>& emails)
     // AddRow leaves out the empty ones.
     const QString title = QString::fromStdString(GetEmailsTitle());
     for (const auto& email : emails)
-        AddRow(title, email.value, {}, {}, true);
+        AddRow(title, email.value, {}, {}, true, email.source);
 }
 
 void UserInfoExport::AddPlacesLived(const std::vector<UserInfoView::Place>& places)
 {
     const QString title = QString::fromStdString(GetPlacesLivedTitle());
     for (const auto& place : places)
-        AddRow(title, place.value, {}, {}, true);
+        AddRow(title, place.value, {}, {}, true, place.source);
 }
 
 void UserInfoExport::InsertImage(
@@ -46,16 +46,16 @@ void UserInfoExport::InsertImage(
     if (!avatar.empty()) {
         WriteRow(GetPictureTitle(), [&] { m_table->WriteImage(kValueColumn, avatar.data(), avatar.size(), ".png"); });
         if (isDefault.present)
-            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true);
+            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true, isDefault.source);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cannot save picture")), {},
-            {}, true);
+            {}, true, {});
         LOG_AT(plog::warning, "userinfo::UserInfoExport::InsertImage", 39) << "Cannot save picture";
     }
 }
 
-void UserInfoExport::AddRow(
-    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool)
+void UserInfoExport::AddRow(const QString& label, const QString& value, const QString& link,
+    const QString& picturePath, bool, const UserInfoView::Source&)
 {
     if (!value.isEmpty()) {
         const std::string text = value.toUtf8().toStdString();
@@ -74,7 +74,7 @@ void UserInfoExport::AddRow(
     }
 }
 
-void UserInfoExport::AddText(const QString& label, const QString& text)
+void UserInfoExport::AddText(const QString& label, const QString& text, const UserInfoView::Source&)
 {
     if (text.isEmpty())
         return;

@@ -47,8 +47,8 @@ protected:
     void InsertImage(const std::vector<char>& avatar, int size, const QString& id, const UserInfoView::Flag& isDefault,
         QWidget* context) override;
     void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
-        bool bold) override;
-    void AddText(const QString& label, const QString& text) override;
+        bool bold, const UserInfoView::Source& source) override;
+    void AddText(const QString& label, const QString& text, const UserInfoView::Source& source) override;
     void AddSpacer(int height, bool add) override;
     bool IsLastRowSpacer() const override;
 
