@@ -74,6 +74,7 @@ void DownloadSession::Open(const QString& manifestPath)
             *failure = m_module.Parse(m_manifestPath);
             *readout = m_module.Readout();
             examination->profile = m_module.Record().value_or(core::ProfileRecord {});
+            examination->sources = m_module.Sources();
             examination->downloadFolder = DownloadFolder();
             examination->evidence = CollectEvidence(m_manifestPath, *readout);
             // Without a profile there is no report, and a manifest path that

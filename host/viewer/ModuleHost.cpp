@@ -62,6 +62,7 @@ bool ModuleHost::Load(const QString& modulePath)
     m_buttonFormat = Cast<exportReport::IExportButtonFormat>(m_object, "exportReport.IExportButtonFormat");
     m_readout = Cast<core::IParseReadout>(m_object, "orb.core.IParseReadout");
     m_record = Cast<core::IProfileRecord>(m_object, "orb.core.IProfileRecord");
+    m_sources = Cast<core::IProfileSources>(m_object, "orb.core.IProfileSources");
     if (!m_plugIn || !m_export || !m_report || !m_buttonFormat) {
         m_error = QStringLiteral("The module %1 lacks an interface the viewer needs").arg(modulePath);
         m_plugIn = nullptr;
@@ -107,6 +108,13 @@ std::optional<core::ProfileRecord> ModuleHost::Record() const
     if (!m_record)
         return std::nullopt;
     return m_record->GetProfileRecord();
+}
+
+std::optional<core::ProfileSources> ModuleHost::Sources() const
+{
+    if (!m_sources)
+        return std::nullopt;
+    return m_sources->GetProfileSources();
 }
 
 QWidget* ModuleHost::CreateView()

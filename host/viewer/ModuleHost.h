@@ -2,6 +2,7 @@
 
 #include "contract/IParseReadout.h"
 #include "contract/IProfileRecord.h"
+#include "contract/IProfileSources.h"
 
 #include <QPluginLoader>
 #include <QPointer>
@@ -69,6 +70,9 @@ public:
     // The profile of the last parse, field by field; none from a module that
     // does not tell.
     std::optional<core::ProfileRecord> Record() const;
+    // Where the last parse's rows come from and what of the document they
+    // leave out; none from a module that does not tell.
+    std::optional<core::ProfileSources> Sources() const;
 
 private:
     QPluginLoader m_loader;
@@ -81,6 +85,7 @@ private:
     // Null for a module that does not tell.
     core::IParseReadout* m_readout = nullptr;
     core::IProfileRecord* m_record = nullptr;
+    core::IProfileSources* m_sources = nullptr;
     bool m_viewOut = false;
     QString m_error;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/IProfileRecord.h"
+#include "contract/IProfileSources.h"
 #include "host/ledger/Ledger.h"
 #include "host/ledger/Reconciliation.h"
 #include "host/viewer/CaseDetails.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace viewer {
@@ -28,6 +30,9 @@ struct Examination {
     // The profile field by field; empty without a profile, or from a module
     // that does not tell.
     core::ProfileRecord profile;
+    // Where the rows come from and what of the document they leave out;
+    // none from a module that does not tell.
+    std::optional<core::ProfileSources> sources;
 };
 
 // The header of a report written at reportTime (UTC): the alerts of a
