@@ -16,6 +16,7 @@
 #include "profile/UserInfoParser.h"
 #include "ui/DetailCellFactory.h"
 #include "ui/UserInfoDetailWidget.h"
+#include "ui/ValueSources.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -62,7 +63,7 @@ public:
     FormLayoutPage()
         : m_content(new QWidget)
         , m_form(new QFormLayout(m_content))
-        , m_cells(m_content)
+        , m_cells(m_content, new userinfo::ui::ValueSources(QString(), m_content))
     {
         m_form->setSpacing(0);
         m_form->setContentsMargins(30, 30, 30, 30);
@@ -78,25 +79,27 @@ protected:
     {
         std::vector<DetailCellFactory::ListEntry> entries;
         for (const auto& email : emails)
-            entries.push_back({ email.value, email.value, false, pluginGui::ElideHyperLabel::LinkKind::Mail });
+            entries.push_back(
+                { email.value, email.value, false, pluginGui::ElideHyperLabel::LinkKind::Mail, email.source });
         AddList(QStringLiteral("E-mails:"), entries);
     }
     void AddPlacesLived(const std::vector<UserInfoView::Place>& places) override
     {
         std::vector<DetailCellFactory::ListEntry> entries;
         for (const auto& place : places)
-            entries.push_back({ place.value, QString(), false });
+            entries.push_back(
+                { place.value, QString(), false, pluginGui::ElideHyperLabel::LinkKind::Web, place.source });
         AddList(QStringLiteral("Places lived:"), entries);
     }
     void InsertImage(const std::vector<char>&, int, const QString&, const UserInfoView::Flag&, QWidget*) override { }
     void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath, bool bold,
-        const UserInfoView::Source&) override
+        const UserInfoView::Source& source) override
     {
-        Append(m_cells.CaptionCell(label), m_cells.ValueCell(value, link, picturePath, bold));
+        Append(m_cells.CaptionCell(label), m_cells.ValueCell(value, link, picturePath, bold, source));
     }
-    void AddText(const QString& label, const QString& text, const UserInfoView::Source&) override
+    void AddText(const QString& label, const QString& text, const UserInfoView::Source& source) override
     {
-        Append(m_cells.CaptionCell(label), m_cells.TextCell(text));
+        Append(m_cells.CaptionCell(label), m_cells.TextCell(text, source));
     }
     void AddSpacer(int, bool) override { }
     bool IsLastRowSpacer() const override { return false; }

@@ -64,7 +64,10 @@ UserInfoPlugInBase::~UserInfoPlugInBase() = default;
 ui::UserInfoWidget* UserInfoPlugInBase::CreateUserInfoView(IUserInfoPresenter* presenter)
 {
     const auto* plugIn = dynamic_cast<const UserInfoPlugInBase*>(presenter);
-    return new ui::UserInfoWidget(presenter, nullptr, plugIn ? plugIn->m_downloadFolder : QString());
+    if (!plugIn)
+        return new ui::UserInfoWidget(presenter, nullptr);
+    return new ui::UserInfoWidget(
+        presenter, nullptr, plugIn->m_downloadFolder, plugIn->GetParseReadout().profile.path);
 }
 
 QString UserInfoPlugInBase::GetName() const

@@ -45,7 +45,8 @@ public:
     ~UserInfoPlugInBase() override;
 
     // A new view of the presenter's profile, without parent; the caller owns
-    // it. A view of a plug-in's own profile knows the download it comes from.
+    // it. A view of a plug-in's own profile knows the download and the profile
+    // document it comes from.
     static ui::UserInfoWidget* CreateUserInfoView(IUserInfoPresenter* presenter);
 
     QString GetName() const override;

@@ -4,6 +4,7 @@
 #include "ui/HighLitedTextEdit.h"
 #include "ui/PageResizeRelay.h"
 #include "ui/StyleRegistry.h"
+#include "ui/ValueSources.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,9 +33,10 @@ void SetStyleClass(QWidget* widget, int styleClass)
 
 namespace userinfo::ui {
 
-DetailCellFactory::DetailCellFactory(QWidget* page)
+DetailCellFactory::DetailCellFactory(QWidget* page, ValueSources* sources)
     : m_page(page)
     , m_relay(new PageResizeRelay(page))
+    , m_sources(sources)
 {
     // The cells' labels and text boxes take their look from the page's sheet.
     auto& registry = StyleRegistry::Instance();
@@ -76,8 +78,8 @@ QLayout* DetailCellFactory::CaptionCell(const QString& caption) const
     return cell;
 }
 
-QWidget* DetailCellFactory::LinkLabel(
-    const QString& text, const QString& link, pluginGui::ElideHyperLabel::LinkKind linkKind, bool bold) const
+QWidget* DetailCellFactory::LinkLabel(const QString& text, const QString& link,
+    pluginGui::ElideHyperLabel::LinkKind linkKind, bool bold, const UserInfoView::Source& source) const
 {
     auto* label = new ElideWorkaround(nullptr, Qt::ElideRight);
     Made(label);
@@ -90,6 +92,7 @@ QWidget* DetailCellFactory::LinkLabel(
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->SetLink(link, kAnchorFormat, linkKind);
+    m_sources->Attach(label, source);
     SetStyleClass(label, StyleRegistry::foreground_gray_dark);
     SetStyleClass(label, StyleRegistry::font_large);
     if (bold)
@@ -97,14 +100,14 @@ QWidget* DetailCellFactory::LinkLabel(
     return label;
 }
 
-QLayout* DetailCellFactory::ValueCell(
-    const QString& value, const QString& link, const QString& iconPath, bool bold) const
+QLayout* DetailCellFactory::ValueCell(const QString& value, const QString& link, const QString& iconPath, bool bold,
+    const UserInfoView::Source& source) const
 {
     if (value.isEmpty())
         return nullptr;
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(kValueIndent, 0, 0, 0);
-    cell->addWidget(LinkLabel(value, link, pluginGui::ElideHyperLabel::LinkKind::Web, bold));
+    cell->addWidget(LinkLabel(value, link, pluginGui::ElideHyperLabel::LinkKind::Web, bold, source));
     if (!iconPath.isEmpty()) {
         auto* icon = new QLabel;
         Made(icon);
@@ -128,10 +131,10 @@ void DetailCellFactory::AddToList(QLayout* cell, const ListEntry& entry) const
     if (entry.text.isEmpty())
         return;
     auto* lines = static_cast<QVBoxLayout*>(cell->itemAt(0)->layout());
-    lines->addWidget(LinkLabel(entry.text, entry.link, entry.linkKind, entry.bold));
+    lines->addWidget(LinkLabel(entry.text, entry.link, entry.linkKind, entry.bold, entry.source));
 }
 
-QLayout* DetailCellFactory::TextCell(const QString& text) const
+QLayout* DetailCellFactory::TextCell(const QString& text, const UserInfoView::Source& source) const
 {
     if (text.isEmpty())
         return nullptr;
@@ -149,6 +152,7 @@ QLayout* DetailCellFactory::TextCell(const QString& text) const
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setReadOnly(true);
+    m_sources->Attach(edit, source);
     edit->document()->setDocumentMargin(0);
     for (int styleClass :
         { StyleRegistry::foreground_gray_dark, StyleRegistry::font_large, StyleRegistry::border_none })

@@ -4,6 +4,7 @@
 #include "ui/DetailCellFactory.h"
 #include "ui/FluidFormLayout.h"
 #include "ui/ImageWidget.h"
+#include "ui/ValueSources.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -52,13 +53,14 @@ QImage TextPicture(const QString& text, int side)
 
 namespace userinfo::ui {
 
-UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder)
+UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder, const QString& document)
     : QWidget(parent)
     , m_form(new FluidFormLayout)
+    , m_sources(new ValueSources(document, this))
     , m_downloadFolder(downloadFolder)
 {
     SetupForm();
-    m_cells = std::make_unique<DetailCellFactory>(scrollAreaWidgetUserInfo);
+    m_cells = std::make_unique<DetailCellFactory>(scrollAreaWidgetUserInfo, m_sources);
     m_form->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_form->setContentsMargins(30, 30, 30, 30);
     scrollAreaWidgetUserInfo->setLayout(m_form);
@@ -210,22 +212,24 @@ void UserInfoDetailWidget::EndBuild()
 // cells are null exactly when their text is empty.
 
 void UserInfoDetailWidget::AddRow(const QString& label, const QString& value, const QString& link,
-    const QString& picturePath, bool bold, const UserInfoView::Source&)
+    const QString& picturePath, bool bold, const UserInfoView::Source& source)
 {
     if (label.isEmpty() || value.isEmpty())
         return;
     m_lastRowIsSpacer = false;
-    Schedule([this, label, value, link, picturePath, bold] {
-        m_form->AppendRow(m_cells->CaptionCell(label), m_cells->ValueCell(value, link, picturePath, bold));
+    Schedule([this, label, value, link, picturePath, bold, source] {
+        m_form->AppendRow(m_cells->CaptionCell(label), m_cells->ValueCell(value, link, picturePath, bold, source));
     });
 }
 
-void UserInfoDetailWidget::AddText(const QString& label, const QString& text, const UserInfoView::Source&)
+void UserInfoDetailWidget::AddText(const QString& label, const QString& text, const UserInfoView::Source& source)
 {
     if (label.isEmpty() || text.isEmpty())
         return;
     m_lastRowIsSpacer = false;
-    Schedule([this, label, text] { m_form->AppendRow(m_cells->CaptionCell(label), m_cells->TextCell(text)); });
+    Schedule([this, label, text, source] {
+        m_form->AppendRow(m_cells->CaptionCell(label), m_cells->TextCell(text, source));
+    });
 }
 
 void UserInfoDetailWidget::AddList(const QString& label, std::vector<DetailCellFactory::ListEntry> entries)
@@ -248,7 +252,8 @@ void UserInfoDetailWidget::AddEmails(const std::vector<UserInfoView::Email>& ema
     std::vector<DetailCellFactory::ListEntry> entries;
     entries.reserve(emails.size());
     for (const auto& email : emails)
-        entries.push_back({ email.value, email.value, false, pluginGui::ElideHyperLabel::LinkKind::Mail });
+        entries.push_back(
+            { email.value, email.value, false, pluginGui::ElideHyperLabel::LinkKind::Mail, email.source });
     AddList(QCoreApplication::translate("cmn", "E-mails:"), std::move(entries));
 }
 
@@ -259,7 +264,8 @@ void UserInfoDetailWidget::AddPlacesLived(const std::vector<UserInfoView::Place>
     std::vector<DetailCellFactory::ListEntry> entries;
     entries.reserve(places.size());
     for (const auto& place : places)
-        entries.push_back({ place.value, QString(), false });
+        entries.push_back(
+            { place.value, QString(), false, pluginGui::ElideHyperLabel::LinkKind::Web, place.source });
     AddSpacer(kPlacesSpacing, !IsLastRowSpacer());
     AddList(QCoreApplication::translate("cmn", "Places lived:"), std::move(entries));
     AddSpacer(kPlacesSpacing, true);

@@ -18,6 +18,7 @@ class QVBoxLayout;
 namespace userinfo::ui {
 
 class FluidFormLayout;
+class ValueSources;
 
 // The scrolling page of the profile: the avatar centred on top, then one
 // caption/value row per field that has a value. The detail walk fills it
@@ -30,8 +31,10 @@ class UserInfoDetailWidget : public QWidget, public UserInfoDetailBase {
     Q_PROPERTY(bool built READ IsBuilt NOTIFY Built)
 
 public:
-    // The avatar's "Save..." never writes into downloadFolder.
-    explicit UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder = QString());
+    // The avatar's "Save..." never writes into downloadFolder; document is
+    // the profile document the values come from, empty when not known.
+    explicit UserInfoDetailWidget(
+        QWidget* parent, const QString& downloadFolder = QString(), const QString& document = QString());
     ~UserInfoDetailWidget() override;
 
     // Whether every row the walk asked for is on the page.
@@ -72,6 +75,7 @@ private:
     QWidget* scrollAreaWidgetUserInfo = nullptr;
     QProgressBar* progressBuilding = nullptr;
     FluidFormLayout* m_form = nullptr;
+    ValueSources* m_sources;
     std::unique_ptr<DetailCellFactory> m_cells;
     QString m_downloadFolder;
 

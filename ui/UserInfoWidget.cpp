@@ -9,13 +9,14 @@
 
 namespace userinfo::ui {
 
-UserInfoWidget::UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder)
+UserInfoWidget::UserInfoWidget(
+    IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder, const QString& document)
     : core::CategoryViewBase(parent)
     , m_presenter(presenter)
     , m_exportButton(new pluginGui::ExportButton(this))
 {
     SetupForm();
-    m_detailWidget = new UserInfoDetailWidget(this, downloadFolder);
+    m_detailWidget = new UserInfoDetailWidget(this, downloadFolder, document);
     m_detailWidget->Fill(&m_presenter->GetUserInfo(), m_exportButton);
     layoutUserInfoWidget->addWidget(m_detailWidget);
 }

@@ -22,8 +22,10 @@ class UserInfoWidget : public core::CategoryViewBase, public pluginGui::IExportB
 
 public:
     // downloadFolder: the download the profile comes from, which the view
-    // never writes to; empty when not known.
-    UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder = QString());
+    // never writes to; document: the profile document the values come
+    // from, which the view only reads. Each is empty when not known.
+    UserInfoWidget(IUserInfoPresenter* presenter, QWidget* parent, const QString& downloadFolder = QString(),
+        const QString& document = QString());
 
     void BeforeHandOver() override { }
     pluginGui::ExportButton* GetExportButton() override { return m_exportButton; }

@@ -1,6 +1,9 @@
 #include "ui/UserInfoDetailWidget.h"
 
 #include "tests/support/BlankPng.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TempDir.h"
+#include "ui/DocumentPane.h"
 #include "ui/ElideHyperLabel.h"
 #include "ui/FluidFormLayout.h"
 #include "ui/HighLitedTextEdit.h"
@@ -9,6 +12,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -332,6 +337,106 @@ TEST(UserInfoDetailWidgetTest, CaptionsFollowTheInstalledCatalogue)
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0], russian.translate("cmn", "Display name:") + " = Anna");
     EXPECT_EQ(rows[1], expected + " = anna@example.org");
+}
+
+// Each value's widget shows its source while the pointer is on it, and its
+// context menu shows it in the document, in the page's one pane.
+TEST(UserInfoDetailWidgetTest, ValuesCarryTheirSourceIntoTheStatusTipAndTheDocumentPane)
+{
+    const test::TempDir folder;
+    const QString document = QString::fromStdString(folder
+            .WriteFile("UserInfo.xml",
+                "<GoogleUserInfo>\n"
+                "  <DisplayName>Anna</DisplayName>\n"
+                "  <Emails><Email><Value>anna@example.org</Value></Email></Emails>\n"
+                "  <AboutMe>Line one\nLine two</AboutMe>\n"
+                "</GoogleUserInfo>\n")
+            .string());
+    UserInfoView record;
+    record.displayName = "Anna";
+    record.sources.displayName = { "/GoogleUserInfo/DisplayName", 2 };
+    record.emails = { { "home", "anna@example.org", { "/GoogleUserInfo/Emails/Email/Value", 3 } } };
+    record.aboutMe = "Line one\nLine two";
+    record.sources.aboutMe = { "/GoogleUserInfo/AboutMe", 4 };
+    // A value without a source.
+    record.links = { { "", "", "https://example.org/anna" } };
+    UserInfoDetailWidget page(nullptr, QString(), document);
+    page.Fill(&record, nullptr);
+
+    const struct {
+        QString value;
+        QString statusTip;
+        QString marked;
+    } cases[] = {
+        { "Anna", "UserInfo.xml, /GoogleUserInfo/DisplayName, line 2", "<DisplayName>Anna</DisplayName>" },
+        { "anna@example.org", "UserInfo.xml, /GoogleUserInfo/Emails/Email/Value, line 3",
+            "<Value>anna@example.org</Value>" },
+        { "Line one\nLine two", "UserInfo.xml, /GoogleUserInfo/AboutMe, line 4",
+            "<AboutMe>Line one\nLine two</AboutMe>" },
+        { "https://example.org/anna", "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        QWidget* value = nullptr;
+        std::unique_ptr<QMenu> menu;
+        for (auto* label : page.findChildren<pluginGui::ElideHyperLabel*>()) {
+            if (label->FullText() == c.value) {
+                value = label;
+                menu = label->CreateContextMenu();
+            }
+        }
+        for (auto* edit : page.findChildren<pluginGui::HighLitedTextEdit*>()) {
+            if (edit->toPlainText() == c.value) {
+                value = edit;
+                menu = edit->CreateContextMenu(QPoint());
+            }
+        }
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->statusTip(), c.statusTip);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_FALSE(actions.isEmpty());
+        QAction* show = actions.back();
+        EXPECT_EQ(show->text(), "Show in document");
+        EXPECT_EQ(show->isEnabled(), !c.marked.isEmpty());
+        if (!show->isEnabled())
+            continue;
+
+        show->trigger();
+        const QList<userinfo::ui::DocumentPane*> panes = page.findChildren<userinfo::ui::DocumentPane*>();
+        ASSERT_EQ(panes.size(), 1);
+        EXPECT_TRUE(panes.front()->isVisible());
+        const QList<QTextEdit::ExtraSelection> marks
+            = panes.front()->findChild<QPlainTextEdit*>()->extraSelections();
+        ASSERT_EQ(marks.size(), 1);
+        EXPECT_EQ(marks.front().cursor.selectedText().replace(QChar::ParagraphSeparator, '\n'), c.marked);
+    }
+}
+
+// The source's words come from the module's one context.
+TEST(UserInfoDetailWidgetTest, TheSourcesWordsFollowTheInstalledCatalogue)
+{
+    class ModuleContextTranslator : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(context) == "cmn" ? QString("[%1]").arg(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    UserInfoView record;
+    record.displayName = "Anna";
+    record.sources.displayName = { "/GoogleUserInfo/DisplayName", 2 };
+    UserInfoDetailWidget page(nullptr, QString(), "/evidence/UserInfo.xml");
+    page.Fill(&record, nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    pluginGui::ElideHyperLabel* value = nullptr;
+    for (auto* label : page.findChildren<pluginGui::ElideHyperLabel*>())
+        value = label->FullText() == "Anna" ? label : value;
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->statusTip(), "[UserInfo.xml, [/GoogleUserInfo/DisplayName, line 2]]");
+    EXPECT_EQ(value->actions().back()->text(), "[Show in document]");
 }
 
 }  // namespace
