@@ -1,6 +1,7 @@
 // The viewer's window on a virtual X server, driven like a user: open the
 // sample, search it, switch languages, export it through the view's button
-// and the Report menu, and drop a manifest on the window.
+// and the Report menu, drop a manifest on the window, and look where values
+// come from and what the page leaves out.
 
 #include "contract/IExportButtonWidget.h"
 #include "host/viewer/CaseDetails.h"
@@ -8,8 +9,10 @@
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/MainWindow.h"
 #include "host/viewer/ModuleHost.h"
+#include "host/viewer/UnshownPane.h"
 #include "host/viewer/UserNotifier.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
 #include "ui/ExportButton.h"
@@ -29,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +134,17 @@ int MarkedPixels(QWidget* widget)
             marked += shot.pixelColor(x, y) == QColor(0xFF, 0xF1, 0x00) ? 1 : 0;
     }
     return marked;
+}
+
+// The rows of the "Not shown" pane as "path | line | text".
+QStringList PaneRows(const QTreeWidget& pane)
+{
+    QStringList rows;
+    for (int i = 0; i < pane.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = pane.topLevelItem(i);
+        rows << QStringList { item->text(0), item->text(1), item->text(2) }.join(QStringLiteral(" | "));
+    }
+    return rows;
 }
 
 class ViewerWindowTest : public ::testing::Test {
@@ -447,6 +463,95 @@ TEST_F(ViewerWindowTest, ADroppedManifestOpensItsDownload)
     EXPECT_TRUE(ShowsLabel(m_window.get(), QStringLiteral("the manifest lists no usable User Info entry")));
     const QAction* recent = MenuAction(m_window.get(), path);
     ASSERT_NE(recent, nullptr);
+}
+
+// The status bar names a value's source while the pointer is on it; its
+// context menu opens the document at the element, marked.
+TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
+{
+    const QList<QWidget*> found = WidgetsShowing(m_window->View(), QStringLiteral("elodie@home.example.net"));
+    ASSERT_EQ(found.size(), 1);
+    QWidget* value = found.front();
+    m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
+
+    const QPoint inside(5, 5);
+    QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
+    QApplication::sendEvent(value, &enter);
+    EXPECT_EQ(m_window->statusBar()->currentMessage(),
+        "UserInfo.xml, /GoogleUserInfo/Emails/Email[3]/Value, line 52");
+
+    WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+        [](QMenu* menu) {
+            const QList<QAction*> actions = menu->actions();
+            const auto show = std::find_if(actions.begin(), actions.end(),
+                [](const QAction* action) { return action->text() == "Show in document" && action->isEnabled(); });
+            if (show == actions.end()) {
+                ADD_FAILURE() << "no enabled \"Show in document\"";
+                menu->close();
+                return;
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*show).center());
+        });
+    const QPoint at(5, value->height() / 2);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, value->mapToGlobal(at));
+    QApplication::sendEvent(value, &rightClick);
+
+    QWidget* pane = m_window->View()->findChild<QWidget*>(QStringLiteral("documentPane"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    auto* text = pane->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks.front().cursor.selectedText(), "<Value>elodie@home.example.net</Value>");
+    EXPECT_EQ(text->textCursor().blockNumber() + 1, 52);
+    EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect()));
+    QDir().mkpath(ARTIFACT_DIR);
+    pane->grab().save(QStringLiteral(ARTIFACT_DIR "/show-in-document.png"));
+}
+
+// The sample's elements that no row shows are listed beside the journal.
+TEST_F(ViewerWindowTest, TheNotShownPaneListsTheSamplesUnshownElements)
+{
+    auto* dock = m_window->findChild<QWidget*>(QStringLiteral("unshownDock"));
+    auto* pane = m_window->findChild<QTreeWidget*>(QStringLiteral("unshownPane"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(dock->isHidden());
+    const QStringList rows = PaneRows(*pane);
+    for (const char* unshown : { "/GoogleUserInfo/Name/Formatted | 8 | Dr. \u00C9lodie Ilona Varga-Nov\u00E1k PhD",
+             "/GoogleUserInfo/Name/MiddleName | 11 | Ilona", "/GoogleUserInfo/Name/HonorificPrefix | 12 | Dr." })
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(unshown))) << unshown;
+    for (const QString& row : rows) {
+        for (const char* shown : { "/GoogleUserInfo/DisplayName |", "/GoogleUserInfo/Emails/Email[3]/Value |" })
+            EXPECT_FALSE(row.startsWith(shown)) << row.toStdString();
+    }
+}
+
+TEST(UnshownPaneTest, ListsTheElementsOrSaysNoneOrStaysEmptyWithoutSources)
+{
+    core::ProfileSources sources;
+    sources.document = QStringLiteral("/evidence/UserInfo.xml");
+    const struct {
+        const char* name;
+        std::optional<core::ProfileSources> sources;
+        QStringList rows;
+    } cases[] = {
+        { "without sources", std::nullopt, {} },
+        { "with none", sources, { "none |  | " } },
+        { "with two", [&] {
+             core::ProfileSources two = sources;
+             two.unshown = { { "/GoogleUserInfo/Name/@lang", 7, "sl" }, { "/GoogleUserInfo/Extra", 9, "a\nb" } };
+             return two;
+         }(),
+            { "/GoogleUserInfo/Name/@lang | 7 | sl", "/GoogleUserInfo/Extra | 9 | a\nb" } },
+    };
+    viewer::UnshownPane pane(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pane.Show(c.sources);
+        EXPECT_EQ(PaneRows(pane), c.rows);
+    }
 }
 
 }  // namespace
