@@ -25,6 +25,15 @@ template <typename String> struct UserSourceTemplate {
     int line = 0;
 };
 
+// An element with text, or an attribute, of the profile document that no row
+// of the page shows: its path (an attribute's as a last step "@name"), line
+// and text (the attribute's value), as written.
+template <typename String> struct UserUnshownTemplate {
+    String path;
+    int line = 0;
+    String text;
+};
+
 template <typename String> struct UserNameTemplate {
     String formatted;
     String familyName;
@@ -127,6 +136,7 @@ template <typename String> struct UserFieldSourcesTemplate {
 template <typename Time, typename String> struct UserInfoTemplate {
     using Source = UserSourceTemplate<String>;
     using FieldSources = UserFieldSourcesTemplate<String>;
+    using Unshown = UserUnshownTemplate<String>;
     using Name = UserNameTemplate<String>;
     using Email = UserEmailTemplate<String>;
     using Link = UserLinkTemplate<String>;
@@ -164,6 +174,8 @@ template <typename Time, typename String> struct UserInfoTemplate {
     std::vector<Counter> counters;
     UserAgeRange ageRange;
     FieldSources sources;
+    // In the document's order.
+    std::vector<Unshown> unshown;
 };
 
 // As the parser reads it from the profile document.

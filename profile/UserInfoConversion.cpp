@@ -27,6 +27,11 @@ UserInfoView::Source Convert(const UserInfo::Source& source)
     return { FromUtf8(source.path), source.line };
 }
 
+UserInfoView::Unshown Convert(const UserInfo::Unshown& unshown)
+{
+    return { FromUtf8(unshown.path), unshown.line, FromUtf8(unshown.text) };
+}
+
 UserInfoView::Flag Convert(const UserInfo::Flag& flag)
 {
     return { flag.present, flag.value, FromUtf8(flag.text), Convert(flag.source) };
@@ -119,6 +124,7 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     ConvertList(parsed.counters, view.counters);
     view.ageRange = parsed.ageRange;
     view.sources = Convert(parsed.sources);
+    ConvertList(parsed.unshown, view.unshown);
 }
 
 }  // namespace userinfo

@@ -14,7 +14,8 @@ namespace test {
 class RecordingDetailSink : public userinfo::UserInfoDetailBase {
 public:
     std::vector<std::string> calls;
-    // "label path line" for each row and text, in the walk's order.
+    // "label path line" for each row, text, e-mail ("E-mail"), place
+    // ("Place") and default-picture flag ("Default"), in the walk's order.
     std::vector<std::string> sources;
     // IsLastRowSpacer answers whether the last call added a spacer, or always
     // true when this is set.
@@ -26,20 +27,26 @@ protected:
     void AddEmails(const std::vector<userinfo::UserInfoView::Email>& emails) override
     {
         std::string line = "emails";
-        for (const auto& email : emails)
+        for (const auto& email : emails) {
             line += " [" + email.type.toStdString() + " " + email.value.toStdString() + "]";
+            RecordSource("E-mail", email.source);
+        }
         Record(line, false);
     }
     void AddPlacesLived(const std::vector<userinfo::UserInfoView::Place>& places) override
     {
         std::string line = "places";
-        for (const auto& place : places)
+        for (const auto& place : places) {
             line += " [" + place.value.toStdString() + (place.primary ? " primary" : "") + "]";
+            RecordSource("Place", place.source);
+        }
         Record(line, false);
     }
     void InsertImage(const std::vector<char>& avatar, int size, const QString& id,
         const userinfo::UserInfoView::Flag& isDefault, QWidget* context) override
     {
+        if (isDefault.present)
+            RecordSource("Default", isDefault.source);
         Record("image " + std::to_string(avatar.size()) + " bytes, size " + std::to_string(size) + ", id "
                 + id.toStdString() + (isDefault.present ? ", default " + FlagText(isDefault).toStdString() : "")
                 + (context ? ", context" : ""),
