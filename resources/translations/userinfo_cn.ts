@@ -172,6 +172,26 @@
         <translation>%1 至 %2 之间</translation>
     </message>
     <message>
+        <source>Show in document</source>
+        <translation>在文档中显示</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1，第 %2 行</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1（只读）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
         <source>Link:</source>
         <translation>链接:</translation>
     </message>

@@ -172,6 +172,26 @@
         <translation>От %1 до %2</translation>
     </message>
     <message>
+        <source>Show in document</source>
+        <translation>Показать в документе</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (только чтение)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
         <source>Link:</source>
         <translation>Ссылка:</translation>
     </message>
