@@ -66,8 +66,7 @@ ui::UserInfoWidget* UserInfoPlugInBase::CreateUserInfoView(IUserInfoPresenter* p
     const auto* plugIn = dynamic_cast<const UserInfoPlugInBase*>(presenter);
     if (!plugIn)
         return new ui::UserInfoWidget(presenter, nullptr);
-    return new ui::UserInfoWidget(
-        presenter, nullptr, plugIn->m_downloadFolder, plugIn->GetParseReadout().profile.path);
+    return new ui::UserInfoWidget(presenter, nullptr, plugIn->m_downloadFolder, plugIn->GetParseReadout().profile.path);
 }
 
 QString UserInfoPlugInBase::GetName() const

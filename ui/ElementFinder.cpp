@@ -54,8 +54,8 @@ std::optional<TextSpan> FindElement(const QString& text, const QString& path)
         if (token == QXmlStreamReader::StartElement) {
             const QString name = reader.qualifiedName().toString();
             const int position = ++seen.back()[name];
-            const bool onPath = matched + 1 == seen.size() && matched < steps.size()
-                && steps[matched].name == name && steps[matched].position == position;
+            const bool onPath = matched + 1 == seen.size() && matched < steps.size() && steps[matched].name == name
+                && steps[matched].position == position;
             seen.emplace_back();
             if (!onPath)
                 continue;

@@ -264,8 +264,7 @@ void UserInfoDetailWidget::AddPlacesLived(const std::vector<UserInfoView::Place>
     std::vector<DetailCellFactory::ListEntry> entries;
     entries.reserve(places.size());
     for (const auto& place : places)
-        entries.push_back(
-            { place.value, QString(), false, pluginGui::ElideHyperLabel::LinkKind::Web, place.source });
+        entries.push_back({ place.value, QString(), false, pluginGui::ElideHyperLabel::LinkKind::Web, place.source });
     AddSpacer(kPlacesSpacing, !IsLastRowSpacer());
     AddList(QCoreApplication::translate("cmn", "Places lived:"), std::move(entries));
     AddSpacer(kPlacesSpacing, true);

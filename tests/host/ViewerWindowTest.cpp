@@ -477,8 +477,7 @@ TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
     const QPoint inside(5, 5);
     QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
     QApplication::sendEvent(value, &enter);
-    EXPECT_EQ(m_window->statusBar()->currentMessage(),
-        "UserInfo.xml, /GoogleUserInfo/Emails/Email[3]/Value, line 52");
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "UserInfo.xml, /GoogleUserInfo/Emails/Email[3]/Value, line 52");
 
     WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
         [](QMenu* menu) {
@@ -530,21 +529,18 @@ TEST_F(ViewerWindowTest, TheNotShownPaneListsTheSamplesUnshownElements)
 
 TEST(UnshownPaneTest, ListsTheElementsOrSaysNoneOrStaysEmptyWithoutSources)
 {
-    core::ProfileSources sources;
-    sources.document = QStringLiteral("/evidence/UserInfo.xml");
+    core::ProfileSources none;
+    none.document = QStringLiteral("/evidence/UserInfo.xml");
+    core::ProfileSources two = none;
+    two.unshown = { { "/GoogleUserInfo/Name/@lang", 7, "sl" }, { "/GoogleUserInfo/Extra", 9, "a\nb" } };
     const struct {
         const char* name;
         std::optional<core::ProfileSources> sources;
         QStringList rows;
     } cases[] = {
         { "without sources", std::nullopt, {} },
-        { "with none", sources, { "none |  | " } },
-        { "with two", [&] {
-             core::ProfileSources two = sources;
-             two.unshown = { { "/GoogleUserInfo/Name/@lang", 7, "sl" }, { "/GoogleUserInfo/Extra", 9, "a\nb" } };
-             return two;
-         }(),
-            { "/GoogleUserInfo/Name/@lang | 7 | sl", "/GoogleUserInfo/Extra | 9 | a\nb" } },
+        { "with none", none, { "none |  | " } },
+        { "with two", two, { "/GoogleUserInfo/Name/@lang | 7 | sl", "/GoogleUserInfo/Extra | 9 | a\nb" } },
     };
     viewer::UnshownPane pane(nullptr);
     for (const auto& c : cases) {

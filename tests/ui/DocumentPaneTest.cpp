@@ -22,22 +22,22 @@ using userinfo::ui::LineNumberedText;
 // share a line; an element spans lines; the last ones are far down.
 std::string Document()
 {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"  // 1
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"                              // 1
                        "<!-- <Emails><Email><Value>no@example.org</Value></Email></Emails> -->\r\n"  // 2
-                       "<GoogleUserInfo>\r\n"  // 3
-                       "  <Name lang=\"sl\">\r\n"  // 4
-                       "    <GivenName>\xC3\x89lodie</GivenName>\r\n"  // 5
-                       "  </Name>\r\n"  // 6
+                       "<GoogleUserInfo>\r\n"                                                        // 3
+                       "  <Name lang=\"sl\">\r\n"                                                    // 4
+                       "    <GivenName>\xC3\x89lodie</GivenName>\r\n"                                // 5
+                       "  </Name>\r\n"                                                               // 6
                        "  <Emails><Email><Value>a@example.org</Value></Email>"
                        "<Email><Type>home</Type><Value>b@example.org</Value></Email></Emails>\r\n"  // 7
-                       "  <AboutMe>two\r\n"  // 8
-                       "lines</AboutMe>\r\n";  // 9
+                       "  <AboutMe>two\r\n"                                                         // 8
+                       "lines</AboutMe>\r\n";                                                       // 9
     for (int line = 10; line < 200; ++line)
         text += "  <Padding>" + std::to_string(line) + "</Padding>\r\n";
-    text += "  <Name>\r\n"  // 200
+    text += "  <Name>\r\n"                           // 200
             "    <GivenName>Second</GivenName>\r\n"  // 201
-            "  </Name>\r\n"  // 202
-            "  <Empty/>\r\n"  // 203
+            "  </Name>\r\n"                          // 202
+            "  <Empty/>\r\n"                         // 203
             "</GoogleUserInfo>\r\n";
     return text;
 }
@@ -100,7 +100,8 @@ TEST_F(DocumentPaneTest, ShowsTheDocumentReadOnlyWithLineEndsAsLines)
 
     EXPECT_TRUE(Text()->isReadOnly());
     EXPECT_EQ(Text()->blockCount(), 205);
-    EXPECT_EQ(Text()->document()->findBlockByNumber(4).text(), QStringLiteral("    <GivenName>\u00C9lodie</GivenName>"));
+    EXPECT_EQ(
+        Text()->document()->findBlockByNumber(4).text(), QStringLiteral("    <GivenName>\u00C9lodie</GivenName>"));
     EXPECT_EQ(test::ReadFile(m_document), Document());
 }
 

@@ -344,14 +344,15 @@ TEST(UserInfoDetailWidgetTest, CaptionsFollowTheInstalledCatalogue)
 TEST(UserInfoDetailWidgetTest, ValuesCarryTheirSourceIntoTheStatusTipAndTheDocumentPane)
 {
     const test::TempDir folder;
-    const QString document = QString::fromStdString(folder
-            .WriteFile("UserInfo.xml",
-                "<GoogleUserInfo>\n"
-                "  <DisplayName>Anna</DisplayName>\n"
-                "  <Emails><Email><Value>anna@example.org</Value></Email></Emails>\n"
-                "  <AboutMe>Line one\nLine two</AboutMe>\n"
-                "</GoogleUserInfo>\n")
-            .string());
+    const QString document
+        = QString::fromStdString(folder
+                                     .WriteFile("UserInfo.xml",
+                                         "<GoogleUserInfo>\n"
+                                         "  <DisplayName>Anna</DisplayName>\n"
+                                         "  <Emails><Email><Value>anna@example.org</Value></Email></Emails>\n"
+                                         "  <AboutMe>Line one\nLine two</AboutMe>\n"
+                                         "</GoogleUserInfo>\n")
+                                     .string());
     UserInfoView record;
     record.displayName = "Anna";
     record.sources.displayName = { "/GoogleUserInfo/DisplayName", 2 };
@@ -405,8 +406,7 @@ TEST(UserInfoDetailWidgetTest, ValuesCarryTheirSourceIntoTheStatusTipAndTheDocum
         const QList<userinfo::ui::DocumentPane*> panes = page.findChildren<userinfo::ui::DocumentPane*>();
         ASSERT_EQ(panes.size(), 1);
         EXPECT_TRUE(panes.front()->isVisible());
-        const QList<QTextEdit::ExtraSelection> marks
-            = panes.front()->findChild<QPlainTextEdit*>()->extraSelections();
+        const QList<QTextEdit::ExtraSelection> marks = panes.front()->findChild<QPlainTextEdit*>()->extraSelections();
         ASSERT_EQ(marks.size(), 1);
         EXPECT_EQ(marks.front().cursor.selectedText().replace(QChar::ParagraphSeparator, '\n'), c.marked);
     }
