@@ -82,8 +82,8 @@ void ExtractEmails(const ProfileFieldReader& reader, const PlacedElement& profil
         if (!type)
             return;
         const TiXmlElement* value = reader.Find(entry.element, "Value");
-        UserInfo::Email email { cmn::xml::GetElementText(type),
-            value ? cmn::xml::GetElementText(value) : noValue, reader.SourceOf(entry, value) };
+        UserInfo::Email email { cmn::xml::GetElementText(type), value ? cmn::xml::GetElementText(value) : noValue,
+            reader.SourceOf(entry, value) };
         std::vector<const TiXmlElement*> shown { type };
         if (value)
             shown.push_back(value);
@@ -136,7 +136,8 @@ void ExtractSocialCounters(const ProfileFieldReader& reader, const PlacedElement
     const auto addCounter = [&](const char* element, const char* label) {
         const ProfileFieldReader::Number count = reader.ReadNumber(profile, element);
         if (!count.unconverted.empty())
-            record.counters.push_back({ cmn::TrUtf8(label), 0, count.unconverted, reader.Show(profile, count.element) });
+            record.counters.push_back(
+                { cmn::TrUtf8(label), 0, count.unconverted, reader.Show(profile, count.element) });
         else if (count.value.value_or(0) > 0)
             record.counters.push_back({ cmn::TrUtf8(label), *count.value, {}, reader.Show(profile, count.element) });
     };

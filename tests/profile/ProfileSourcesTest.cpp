@@ -124,13 +124,13 @@ TEST_F(ProfileSourcesTest, WhatTheRecordDropsIsListed)
         std::vector<std::string> unshown;
     };
     const Case cases[] = {
-        { "an address without a type", "",
-            "<Emails><Email><Value>a@example.com</Value></Email></Emails>",
+        { "an address without a type", "", "<Emails><Email><Value>a@example.com</Value></Email></Emails>",
             { "/GoogleUserInfo/Emails/Email/Value 2 a@example.com" } },
         { "an account address replaced by a later one", "",
             "<Emails><Email><Type>account</Type><Value>a@example.com</Value></Email>"
             "<Email><Type>account</Type><Value>b@example.com</Value></Email></Emails>",
-            { "/GoogleUserInfo/Emails/Email[1]/Type 2 account", "/GoogleUserInfo/Emails/Email[1]/Value 2 a@example.com" } },
+            { "/GoogleUserInfo/Emails/Email[1]/Type 2 account",
+                "/GoogleUserInfo/Emails/Email[1]/Value 2 a@example.com" } },
         { "the picture's flag without the picture", "", "<Image><IsDefault>1</IsDefault></Image>",
             { "/GoogleUserInfo/Image/IsDefault 2 1" } },
         { "an attribute of a shown element, and of the root", " v=\"1\"", "<Nickname by=\"x\">N</Nickname>",
