@@ -115,6 +115,24 @@ TEST_F(ProfileSourcesTest, ExactlyWhatNoRowShowsIsListedInTheDocumentsOrder)
     EXPECT_EQ(Unshown(Parse(test::ReadFile(kEveryField))), expected);
 }
 
+TEST_F(ProfileSourcesTest, PositionsCountOnlySameNamedSiblings)
+{
+    const UserInfoView view = Parse("<?xml version=\"1.0\"?>\n<GoogleUserInfo><Id>0</Id>\n<Emails>\n"
+                                    "<Email><Type>home</Type><Value>a@example.com</Value></Email>\n"
+                                    "<Note>n</Note>\n"
+                                    "<Email><Type>work</Type><Value>b@example.com</Value><Value>c</Value></Email>\n"
+                                    "</Emails></GoogleUserInfo>\n",
+        false);
+
+    const std::vector<std::string> emails { "E-mail /GoogleUserInfo/Emails/Email[1]/Value 4",
+        "E-mail /GoogleUserInfo/Emails/Email[2]/Value[1] 6" };
+    const std::vector<std::string> rows = RowSources(view);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 7, rows.begin() + 9), emails);
+    const std::vector<std::string> unshown { "/GoogleUserInfo/Emails/Note 5 n",
+        "/GoogleUserInfo/Emails/Email[2]/Value[2] 6 c" };
+    EXPECT_EQ(Unshown(view), unshown);
+}
+
 TEST_F(ProfileSourcesTest, WhatTheRecordDropsIsListed)
 {
     struct Case {
