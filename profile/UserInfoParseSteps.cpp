@@ -234,7 +234,8 @@ void ReadAvatarIsDefault(const ProfileFieldReader& reader, const PlacedElement& 
     // Its row goes with the picture.
     const UserInfo::Source source = record.avatar.empty() ? ProfileFieldReader::SourceOf(*image, isDefault.element)
                                                           : reader.Show(*image, isDefault.element);
-    record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted, source };
+    record.avatarIsDefault
+        = { isDefault.element != nullptr, isDefault.value.value_or(-1) > 0, isDefault.unconverted, source };
 }
 
 boost::filesystem::path AvatarPath(
