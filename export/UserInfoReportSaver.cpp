@@ -51,7 +51,8 @@ void UserInfoReportSaver::InsertImage(
     if (!avatar.empty()) {
         m_report->AddImage(GetPictureTitle(), avatar.data(), avatar.size(), FileExtension(id));
         if (isDefault.present)
-            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true, isDefault.source);
+            AddRow(
+                QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true, isDefault.source);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cann't save picture")), {},
             {}, true, {});

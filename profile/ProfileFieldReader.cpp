@@ -98,7 +98,6 @@ ProfileFieldReader::Number ProfileFieldReader::ReadNumber(
         *source = Show(container, field);
     if (!field)
         return number;
-    number.present = true;
     number.element = field;
     const std::string text = cmn::xml::GetElementText(field);
     std::int64_t value = 0;
@@ -116,7 +115,7 @@ ProfileFieldReader::Number ProfileFieldReader::ReadNumber(
 {
     ::userinfo::UserInfo::Source source;
     const Number number = ReadNumber(container, name, &source);
-    return { number.present, IsSet(number), number.unconverted, std::move(source) };
+    return { number.element != nullptr, IsSet(number), number.unconverted, std::move(source) };
 }
 
 ::userinfo::UserDate ProfileFieldReader::ReadDate(

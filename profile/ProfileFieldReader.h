@@ -25,8 +25,6 @@ class ProfileFieldReader {
 public:
     // A number field as the document writes it.
     struct Number {
-        // The element is there.
-        bool present = false;
         // The element; null when it is not there.
         const TiXmlElement* element = nullptr;
         // Its number, white space around it ignored; none when its text is

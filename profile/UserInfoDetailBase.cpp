@@ -108,8 +108,7 @@ void UserInfoDetailBase::AddOrganizations(const std::vector<UserInfoView::Organi
     for (std::size_t i = 0; i < organizations.size(); ++i) {
         const auto& organization = organizations[i];
         AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization name:"), organization.name, organization.nameSource);
-        AddTranslatedRow(
-            QT_TRANSLATE_NOOP("cmn", "Organization title:"), organization.title, organization.titleSource);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization title:"), organization.title, organization.titleSource);
         AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization type:"), organization.type, organization.typeSource);
         AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization start date:"), organization.startDate.dateText,
             organization.startDateSource);

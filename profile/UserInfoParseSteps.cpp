@@ -82,8 +82,8 @@ void ExtractEmails(const ProfileFieldReader& reader, const PlacedElement& profil
         if (!type)
             return;
         const TiXmlElement* value = reader.Find(entry.element, "Value");
-        UserInfo::Email email { cmn::xml::GetElementText(type),
-            value ? cmn::xml::GetElementText(value) : noValue, reader.SourceOf(entry, value) };
+        UserInfo::Email email { cmn::xml::GetElementText(type), value ? cmn::xml::GetElementText(value) : noValue,
+            reader.SourceOf(entry, value) };
         std::vector<const TiXmlElement*> shown { type };
         if (value)
             shown.push_back(value);
@@ -136,7 +136,8 @@ void ExtractSocialCounters(const ProfileFieldReader& reader, const PlacedElement
     const auto addCounter = [&](const char* element, const char* label) {
         const ProfileFieldReader::Number count = reader.ReadNumber(profile, element);
         if (!count.unconverted.empty())
-            record.counters.push_back({ cmn::TrUtf8(label), 0, count.unconverted, reader.Show(profile, count.element) });
+            record.counters.push_back(
+                { cmn::TrUtf8(label), 0, count.unconverted, reader.Show(profile, count.element) });
         else if (count.value.value_or(0) > 0)
             record.counters.push_back({ cmn::TrUtf8(label), *count.value, {}, reader.Show(profile, count.element) });
     };
@@ -233,7 +234,8 @@ void ReadAvatarIsDefault(const ProfileFieldReader& reader, const PlacedElement& 
     // Its row goes with the picture.
     const UserInfo::Source source = record.avatar.empty() ? ProfileFieldReader::SourceOf(*image, isDefault.element)
                                                           : reader.Show(*image, isDefault.element);
-    record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted, source };
+    record.avatarIsDefault
+        = { isDefault.element != nullptr, isDefault.value.value_or(-1) > 0, isDefault.unconverted, source };
 }
 
 boost::filesystem::path AvatarPath(

@@ -115,6 +115,24 @@ TEST_F(ProfileSourcesTest, ExactlyWhatNoRowShowsIsListedInTheDocumentsOrder)
     EXPECT_EQ(Unshown(Parse(test::ReadFile(kEveryField))), expected);
 }
 
+TEST_F(ProfileSourcesTest, PositionsCountOnlySameNamedSiblings)
+{
+    const UserInfoView view = Parse("<?xml version=\"1.0\"?>\n<GoogleUserInfo><Id>0</Id>\n<Emails>\n"
+                                    "<Email><Type>home</Type><Value>a@example.com</Value></Email>\n"
+                                    "<Note>n</Note>\n"
+                                    "<Email><Type>work</Type><Value>b@example.com</Value><Value>c</Value></Email>\n"
+                                    "</Emails></GoogleUserInfo>\n",
+        false);
+
+    const std::vector<std::string> emails { "E-mail /GoogleUserInfo/Emails/Email[1]/Value 4",
+        "E-mail /GoogleUserInfo/Emails/Email[2]/Value[1] 6" };
+    const std::vector<std::string> rows = RowSources(view);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 7, rows.begin() + 9), emails);
+    const std::vector<std::string> unshown { "/GoogleUserInfo/Emails/Note 5 n",
+        "/GoogleUserInfo/Emails/Email[2]/Value[2] 6 c" };
+    EXPECT_EQ(Unshown(view), unshown);
+}
+
 TEST_F(ProfileSourcesTest, WhatTheRecordDropsIsListed)
 {
     struct Case {
@@ -124,13 +142,13 @@ TEST_F(ProfileSourcesTest, WhatTheRecordDropsIsListed)
         std::vector<std::string> unshown;
     };
     const Case cases[] = {
-        { "an address without a type", "",
-            "<Emails><Email><Value>a@example.com</Value></Email></Emails>",
+        { "an address without a type", "", "<Emails><Email><Value>a@example.com</Value></Email></Emails>",
             { "/GoogleUserInfo/Emails/Email/Value 2 a@example.com" } },
         { "an account address replaced by a later one", "",
             "<Emails><Email><Type>account</Type><Value>a@example.com</Value></Email>"
             "<Email><Type>account</Type><Value>b@example.com</Value></Email></Emails>",
-            { "/GoogleUserInfo/Emails/Email[1]/Type 2 account", "/GoogleUserInfo/Emails/Email[1]/Value 2 a@example.com" } },
+            { "/GoogleUserInfo/Emails/Email[1]/Type 2 account",
+                "/GoogleUserInfo/Emails/Email[1]/Value 2 a@example.com" } },
         { "the picture's flag without the picture", "", "<Image><IsDefault>1</IsDefault></Image>",
             { "/GoogleUserInfo/Image/IsDefault 2 1" } },
         { "an attribute of a shown element, and of the root", " v=\"1\"", "<Nickname by=\"x\">N</Nickname>",
