@@ -55,12 +55,14 @@ void DocumentPane::Show(const core::ValueSource& source)
 
 void DocumentPane::Load(const QString& file)
 {
-    m_shownFile = file;
     QFile document(file);
     if (document.open(QIODevice::ReadOnly)) {
+        m_shownFile = file;
         m_document = WithNewlines(QString::fromUtf8(document.readAll()));
         m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 (read-only)")).arg(file));
     } else {
+        // Tried again at the next value.
+        m_shownFile.clear();
         m_document.clear();
         m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, document.errorString()));
     }

@@ -31,6 +31,7 @@ private:
 
     QLabel* m_file;
     LineNumberedText* m_text;
+    // Empty while no file could be read.
     QString m_shownFile;
     // The document's text with its line ends as '\n'.
     QString m_document;

@@ -1,7 +1,10 @@
 #include "ui/LineNumberedText.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 #include <QTextBlock>
+
+#include <algorithm>
 
 namespace userinfo::ui {
 

@@ -105,7 +105,7 @@ TEST_F(DocumentPaneTest, ShowsTheDocumentReadOnlyWithLineEndsAsLines)
     EXPECT_EQ(test::ReadFile(m_document), Document());
 }
 
-TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidAndNothingMarked)
+TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidNothingMarkedAndTriedAgain)
 {
     const QString missing = QString::fromStdString((m_folder.Path() / "Gone.xml").string());
     m_pane.Show({ missing, QStringLiteral("/GoogleUserInfo"), 3 });
@@ -114,8 +114,10 @@ TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidAndNothingMarked)
     EXPECT_TRUE(Text()->toPlainText().isEmpty());
     EXPECT_TRUE(Text()->extraSelections().isEmpty());
 
-    // The next value of a readable document shows it again.
-    m_pane.Show({ DocumentPath(), QStringLiteral("/GoogleUserInfo/Empty"), 203 });
+    // Read again at the next value, once it can be.
+    m_folder.WriteFile("Gone.xml", Document());
+    m_pane.Show({ missing, QStringLiteral("/GoogleUserInfo/Empty"), 203 });
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), missing + " (read-only)");
     EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
 }
 
