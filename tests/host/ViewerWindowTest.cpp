@@ -525,6 +525,9 @@ TEST_F(ViewerWindowTest, TheNotShownPaneListsTheSamplesUnshownElements)
         for (const char* shown : { "/GoogleUserInfo/DisplayName |", "/GoogleUserInfo/Emails/Email[3]/Value |" })
             EXPECT_FALSE(row.startsWith(shown)) << row.toStdString();
     }
+    dock->raise();
+    QDir().mkpath(ARTIFACT_DIR);
+    m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/not-shown.png"));
 }
 
 TEST(UnshownPaneTest, ListsTheElementsOrSaysNoneOrStaysEmptyWithoutSources)
