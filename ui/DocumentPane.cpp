@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace userinfo::ui {

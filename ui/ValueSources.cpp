@@ -8,6 +8,22 @@
 #include <QWidget>
 
 namespace userinfo::ui {
+namespace {
+
+// "UserInfo.xml, /GoogleUserInfo/Id, line 4", translated, without the parts
+// it lacks; empty without a path.
+QString SourceText(const core::ValueSource& source)
+{
+    if (source.path.isEmpty())
+        return {};
+    const QString place = source.line > 0
+        ? cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1, line %2")).arg(source.path, QString::number(source.line))
+        : source.path;
+    const QString file = QFileInfo(source.file).fileName();
+    return file.isEmpty() ? place : cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1, %2")).arg(file, place);
+}
+
+}  // namespace
 
 ValueSources::ValueSources(const QString& document, QWidget* page)
     : QObject(page)
@@ -16,17 +32,11 @@ ValueSources::ValueSources(const QString& document, QWidget* page)
 {
 }
 
-core::ValueSource ValueSources::InDocument(const UserInfoView::Source& source) const
-{
-    return { m_document, source.path, source.line };
-}
-
 void ValueSources::Attach(QWidget* value, const UserInfoView::Source& source)
 {
-    const core::ValueSource inDocument = InDocument(source);
-    value->setStatusTip(Text(inDocument));
+    const core::ValueSource inDocument { m_document, source.path, source.line };
+    value->setStatusTip(SourceText(inDocument));
     auto* show = new QAction(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Show in document")), value);
-    show->setObjectName(QStringLiteral("showInDocument"));
     show->setEnabled(!m_document.isEmpty() && !source.path.isEmpty());
     connect(show, &QAction::triggered, this, [this, inDocument] { Pane()->Show(inDocument); });
     value->addAction(show);
@@ -37,17 +47,6 @@ DocumentPane* ValueSources::Pane()
     if (!m_pane)
         m_pane = new DocumentPane(m_page);
     return m_pane;
-}
-
-QString ValueSources::Text(const core::ValueSource& source)
-{
-    if (source.path.isEmpty())
-        return {};
-    const QString place = source.line > 0
-        ? cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1, line %2")).arg(source.path, QString::number(source.line))
-        : source.path;
-    const QString file = QFileInfo(source.file).fileName();
-    return file.isEmpty() ? place : cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1, %2")).arg(file, place);
 }
 
 }  // namespace userinfo::ui

@@ -26,15 +26,10 @@ public:
     ValueSources(const QString& document, QWidget* page);
 
     void Attach(QWidget* value, const UserInfoView::Source& source);
-    // The document pane; made at the first "Show in document".
-    DocumentPane* Pane();
-
-    // "UserInfo.xml, /GoogleUserInfo/Id, line 4", translated, without the
-    // parts it lacks; empty without a path.
-    static QString Text(const core::ValueSource& source);
 
 private:
-    core::ValueSource InDocument(const UserInfoView::Source& source) const;
+    // The document pane; made at the first "Show in document".
+    DocumentPane* Pane();
 
     QString m_document;
     QWidget* m_page;
