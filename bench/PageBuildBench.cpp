@@ -89,12 +89,12 @@ protected:
         AddList(QStringLiteral("Places lived:"), entries);
     }
     void InsertImage(const std::vector<char>&, int, const QString&, const UserInfoView::Flag&, QWidget*) override { }
-    void AddRow(
-        const QString& label, const QString& value, const QString& link, const QString& picturePath, bool bold) override
+    void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath, bool bold,
+        const UserInfoView::Source&) override
     {
         Append(m_cells.CaptionCell(label), m_cells.ValueCell(value, link, picturePath, bold));
     }
-    void AddText(const QString& label, const QString& text) override
+    void AddText(const QString& label, const QString& text, const UserInfoView::Source&) override
     {
         Append(m_cells.CaptionCell(label), m_cells.TextCell(text));
     }

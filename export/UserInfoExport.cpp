@@ -15,8 +15,9 @@ constexpr int kColumnFlag = 1;
 
 }  // namespace
 
-UserInfoExport::UserInfoExport(exportReport::IExportTable* table)
+UserInfoExport::UserInfoExport(exportReport::IExportTable* table, RowSourceListener listener)
     : m_table(table)
+    , m_listener(std::move(listener))
 {
 }
 
@@ -30,56 +31,59 @@ void UserInfoExport::AddEmails(const std::vector<UserInfoView::Email>& emails)
     // AddRow leaves out the empty ones.
     const QString title = QString::fromStdString(GetEmailsTitle());
     for (const auto& email : emails)
-        AddRow(title, email.value, {}, {}, true);
+        AddRow(title, email.value, {}, {}, true, email.source);
 }
 
 void UserInfoExport::AddPlacesLived(const std::vector<UserInfoView::Place>& places)
 {
     const QString title = QString::fromStdString(GetPlacesLivedTitle());
     for (const auto& place : places)
-        AddRow(title, place.value, {}, {}, true);
+        AddRow(title, place.value, {}, {}, true, place.source);
 }
 
 void UserInfoExport::InsertImage(
     const std::vector<char>& avatar, int, const QString&, const UserInfoView::Flag& isDefault, QWidget*)
 {
     if (!avatar.empty()) {
-        WriteRow(GetPictureTitle(), [&] { m_table->WriteImage(kValueColumn, avatar.data(), avatar.size(), ".png"); });
+        WriteRow(
+            GetPictureTitle(), {}, [&] { m_table->WriteImage(kValueColumn, avatar.data(), avatar.size(), ".png"); });
         if (isDefault.present)
-            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true);
+            AddRow(
+                QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true, isDefault.source);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cannot save picture")), {},
-            {}, true);
+            {}, true, {});
         LOG_AT(plog::warning, "userinfo::UserInfoExport::InsertImage", 39) << "Cannot save picture";
     }
 }
 
-void UserInfoExport::AddRow(
-    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool)
+void UserInfoExport::AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
+    bool, const UserInfoView::Source& source)
 {
     if (!value.isEmpty()) {
+        const std::string key = label.toUtf8().toStdString();
         const std::string text = value.toUtf8().toStdString();
         if (IsProfileLabel(label)) {
-            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteHyperlink(kValueColumn, text, {}); });
+            WriteRow(key, source, [&] { m_table->WriteHyperlink(kValueColumn, text, {}); });
         } else if (ShowsLinkUnderOtherText(value, link)) {
             const std::string target = link.toUtf8().toStdString();
-            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteHyperlink(kValueColumn, target, text); });
+            WriteRow(key, source, [&] { m_table->WriteHyperlink(kValueColumn, target, text); });
         } else {
-            WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteText(kValueColumn, text); });
+            WriteRow(key, source, [&] { m_table->WriteText(kValueColumn, text); });
         }
     }
     if (!picturePath.isEmpty()) {
         const std::string path = picturePath.toUtf8().toStdString();
-        WriteRow(GetPictureTitle(), [&] { m_table->WriteImageFile(kValueColumn, {}, path, {}); });
+        WriteRow(GetPictureTitle(), {}, [&] { m_table->WriteImageFile(kValueColumn, {}, path, {}); });
     }
 }
 
-void UserInfoExport::AddText(const QString& label, const QString& text)
+void UserInfoExport::AddText(const QString& label, const QString& text, const UserInfoView::Source& source)
 {
     if (text.isEmpty())
         return;
     const std::string value = text.toUtf8().toStdString();
-    WriteRow(label.toUtf8().toStdString(), [&] { m_table->WriteText(kValueColumn, value); });
+    WriteRow(label.toUtf8().toStdString(), source, [&] { m_table->WriteText(kValueColumn, value); });
 }
 
 void UserInfoExport::AddSpacer(int, bool) { }
@@ -89,8 +93,11 @@ bool UserInfoExport::IsLastRowSpacer() const
     return false;
 }
 
-void UserInfoExport::WriteRow(const std::string& key, const std::function<void()>& writeValue)
+void UserInfoExport::WriteRow(
+    const std::string& key, const UserInfoView::Source& source, const std::function<void()>& writeValue)
 {
+    if (m_listener)
+        m_listener(source);
     m_table->BeginRow(kRowHeight);
     m_table->DeclareColumn(kKeyColumn, kColumnWidth, kColumnFlag);
     m_table->WriteText(kKeyColumn, key);

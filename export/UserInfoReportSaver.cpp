@@ -51,16 +51,17 @@ void UserInfoReportSaver::InsertImage(
     if (!avatar.empty()) {
         m_report->AddImage(GetPictureTitle(), avatar.data(), avatar.size(), FileExtension(id));
         if (isDefault.present)
-            AddRow(QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true);
+            AddRow(
+                QString::fromStdString(GetDefaultAvatarTitle()), FlagText(isDefault), {}, {}, true, isDefault.source);
     } else {
         AddRow(QString::fromStdString(GetPictureTitle()), cmn::Tr(QT_TRANSLATE_NOOP("cmn", "Cann't save picture")), {},
-            {}, true);
+            {}, true, {});
         LOG_AT(plog::warning, "userinfo::UserInfoReportSaver::InsertImage", 28) << "Cann't save picture";
     }
 }
 
-void UserInfoReportSaver::AddRow(
-    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool)
+void UserInfoReportSaver::AddRow(const QString& label, const QString& value, const QString& link,
+    const QString& picturePath, bool, const UserInfoView::Source&)
 {
     if (!value.isEmpty()) {
         const std::string key = label.toUtf8().toStdString();
@@ -75,7 +76,7 @@ void UserInfoReportSaver::AddRow(
         m_report->AddImageFile(GetPictureTitle(), {}, picturePath.toUtf8().toStdString());
 }
 
-void UserInfoReportSaver::AddText(const QString& label, const QString& text)
+void UserInfoReportSaver::AddText(const QString& label, const QString& text, const UserInfoView::Source&)
 {
     if (!text.isEmpty())
         m_report->AddField(label.toUtf8().toStdString(), text.toUtf8().toStdString());

@@ -19,9 +19,9 @@ protected:
     void AddPlacesLived(const std::vector<UserInfoView::Place>& places) override;
     void InsertImage(const std::vector<char>& avatar, int size, const QString& id, const UserInfoView::Flag& isDefault,
         QWidget* context) override;
-    void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
-        bool flag) override;
-    void AddText(const QString& label, const QString& text) override;
+    void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath, bool flag,
+        const UserInfoView::Source& source) override;
+    void AddText(const QString& label, const QString& text, const UserInfoView::Source& source) override;
     void AddSpacer(int height, bool add) override;
     bool IsLastRowSpacer() const override;
 

@@ -11,7 +11,7 @@ namespace google::userinfo {
 class UserInfoPlugIn : public ::userinfo::UserInfoPlugInBase {
     Q_OBJECT
     Q_INTERFACES(core::IPlugInVersion core::IPlugInBase exportReport::IReport exportReport::IExport
-            exportReport::IExportButtonFormat core::IParseReadout core::IProfileRecord)
+            exportReport::IExportButtonFormat core::IParseReadout core::IProfileRecord core::IProfileSources)
 
 protected:
     void CreateParserRegistry() override;

@@ -13,6 +13,7 @@
 #include "export/UserInfoExport.h"
 #include "export/UserInfoReportSaver.h"
 #include "logging/Log.h"
+#include "module/ProfileSourcesCollector.h"
 #include "ui/ExcelFileFilter.h"
 #include "ui/UserInfoWidget.h"
 
@@ -184,6 +185,13 @@ core::ParseReadout UserInfoPlugInBase::GetParseReadout() const
 core::ProfileRecord UserInfoPlugInBase::GetProfileRecord() const
 {
     return ToProfileRecord(m_userInfo);
+}
+
+core::ProfileSources UserInfoPlugInBase::GetProfileSources() const
+{
+    const core::ParseReadout readout = GetParseReadout();
+    const bool parsed = readout.outcome == core::ParseOutcome::kProfile || readout.outcome == core::ParseOutcome::kNoId;
+    return CollectProfileSources(m_userInfo, parsed ? readout.profile.path : QString(), readout.avatar.path);
 }
 
 void UserInfoPlugInBase::Export(exportReport::ExportParams& params)

@@ -4,6 +4,7 @@
 #include "contract/IExportButtonFormat.h"
 #include "contract/IParseReadout.h"
 #include "contract/IProfileRecord.h"
+#include "contract/IProfileSources.h"
 #include "contract/IReport.h"
 #include "module/IUserInfoCategory.h"
 #include "module/ParserFactoryEntry.h"
@@ -36,7 +37,8 @@ class UserInfoPlugInBase : public QObject,
                            public exportReport::IExport,
                            public exportReport::IExportButtonFormat,
                            public core::IParseReadout,
-                           public core::IProfileRecord {
+                           public core::IProfileRecord,
+                           public core::IProfileSources {
     Q_OBJECT
 
 public:
@@ -67,6 +69,9 @@ public:
     core::ParseReadout GetParseReadout() const override;
     // The profile of the last parse as the page shows it.
     core::ProfileRecord GetProfileRecord() const override;
+    // Where the rows of the last parse's profile come from, and what of the
+    // document they leave out; the rows of the exports also without one.
+    core::ProfileSources GetProfileSources() const override;
 
 protected:
     // Replaces the parser registry with the parsers this plug-in knows.

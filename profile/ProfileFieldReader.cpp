@@ -27,7 +27,7 @@ bool IsUnknownElement(const TiXmlElement& element)
 }
 
 // The element's names from the document's root down, joined by "/".
-QString PathOf(const TiXmlElement& element)
+QString NamesPath(const TiXmlElement& element)
 {
     QString path = QString::fromStdString(element.ValueStr());
     for (const TiXmlNode* node = element.Parent(); node && node->ToElement(); node = node->Parent())
@@ -37,8 +37,9 @@ QString PathOf(const TiXmlElement& element)
 
 }  // namespace
 
-ProfileFieldReader::ProfileFieldReader(ParseWarningSink sink)
+ProfileFieldReader::ProfileFieldReader(ParseWarningSink sink, ShownElements* shown)
     : m_sink(std::move(sink))
+    , m_shown(shown)
 {
 }
 
@@ -54,46 +55,76 @@ const TiXmlElement* ProfileFieldReader::Find(const TiXmlElement& container, cons
     const TiXmlElement* wrapped = cmn::xml::FindChildElementWithin(&container, name, IsUnknownElement);
     if (wrapped) {
         Warn(QT_TRANSLATE_NOOP("cmn", "%1 is not at its place in the profile; it was read from %2 (line %3)."),
-            QString::fromUtf8(name), PathOf(*wrapped), QString::number(wrapped->Row()));
+            QString::fromUtf8(name), NamesPath(*wrapped), QString::number(wrapped->Row()));
     }
     return wrapped;
 }
 
-std::string ProfileFieldReader::ReadText(
-    const TiXmlElement& container, const char* name, const std::string& defaultValue) const
+::userinfo::UserInfo::Source ProfileFieldReader::SourceOf(const PlacedElement& container, const TiXmlElement* field)
 {
-    const TiXmlElement* field = Find(container, name);
+    if (!field)
+        return { container.path, container.element.Row() };
+    return { PathBelow(container, *field), field->Row() };
+}
+
+::userinfo::UserInfo::Source ProfileFieldReader::Show(const PlacedElement& container, const TiXmlElement* field) const
+{
+    if (field)
+        NoteShown(*field);
+    return SourceOf(container, field);
+}
+
+void ProfileFieldReader::NoteShown(const TiXmlElement& element) const
+{
+    if (m_shown)
+        m_shown->Note(element);
+}
+
+std::string ProfileFieldReader::ReadText(const PlacedElement& container, const char* name,
+    const std::string& defaultValue, ::userinfo::UserInfo::Source* source) const
+{
+    const TiXmlElement* field = Find(container.element, name);
+    if (source)
+        *source = Show(container, field);
     return field ? cmn::xml::GetElementText(field) : defaultValue;
 }
 
-ProfileFieldReader::Number ProfileFieldReader::ReadNumber(const TiXmlElement& container, const char* name) const
+ProfileFieldReader::Number ProfileFieldReader::ReadNumber(
+    const PlacedElement& container, const char* name, ::userinfo::UserInfo::Source* source) const
 {
     Number number;
-    const TiXmlElement* field = Find(container, name);
+    const TiXmlElement* field = Find(container.element, name);
+    if (source)
+        *source = Show(container, field);
     if (!field)
         return number;
     number.present = true;
+    number.element = field;
     const std::string text = cmn::xml::GetElementText(field);
     std::int64_t value = 0;
     if (cmn::utils::IsWholeNumber(text, value)) {
         number.value = value;
     } else if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
         number.unconverted = text;
-        Warn(QT_TRANSLATE_NOOP("cmn", "%1 (line %2) is not a number: \"%3\""), PathOf(*field),
+        Warn(QT_TRANSLATE_NOOP("cmn", "%1 (line %2) is not a number: \"%3\""), NamesPath(*field),
             QString::number(field->Row()), QString::fromStdString(text));
     }
     return number;
 }
 
-::userinfo::UserInfo::Flag ProfileFieldReader::ReadFlag(const TiXmlElement& container, const char* name) const
+::userinfo::UserInfo::Flag ProfileFieldReader::ReadFlag(const PlacedElement& container, const char* name) const
 {
-    const Number number = ReadNumber(container, name);
-    return { number.present, number.value.value_or(0) != 0, number.unconverted };
+    ::userinfo::UserInfo::Source source;
+    const Number number = ReadNumber(container, name, &source);
+    return { number.present, IsSet(number), number.unconverted, std::move(source) };
 }
 
-::userinfo::UserDate ProfileFieldReader::ReadDate(const TiXmlElement& container, const char* name) const
+::userinfo::UserDate ProfileFieldReader::ReadDate(
+    const PlacedElement& container, const char* name, ::userinfo::UserInfo::Source* source) const
 {
-    const TiXmlElement* field = Find(container, name);
+    const TiXmlElement* field = Find(container.element, name);
+    if (source)
+        *source = Show(container, field);
     const std::string text = cmn::xml::GetElementText(field);
     if (text.empty())
         return {};
@@ -101,8 +132,13 @@ ProfileFieldReader::Number ProfileFieldReader::ReadNumber(const TiXmlElement& co
     if (!day.is_special())
         return { day, {} };
     Warn(QT_TRANSLATE_NOOP("cmn", "%1 (line %2) is not a calendar date (YYYY-MM-DD) and is shown as written: \"%3\""),
-        PathOf(*field), QString::number(field->Row()), QString::fromStdString(text));
+        NamesPath(*field), QString::number(field->Row()), QString::fromStdString(text));
     return { day, text };
+}
+
+bool ProfileFieldReader::IsSet(const Number& number)
+{
+    return number.value.value_or(0) != 0;
 }
 
 void ProfileFieldReader::Warn(const char* text, const QString& first, const QString& second, const QString& third) const

@@ -15,6 +15,25 @@
 
 namespace userinfo {
 
+// Where a value is written in the profile document: the element's path from
+// the root, each step with its 1-based position among same-named siblings
+// when it has any ("/GoogleUserInfo/Emails/Email[2]/Value"), and its line.
+// Empty with line 0 when the record holds no such value; the picture, a
+// whole file of its own, has no path either.
+template <typename String> struct UserSourceTemplate {
+    String path;
+    int line = 0;
+};
+
+// An element with text, or an attribute, of the profile document that no row
+// of the page shows: its path (an attribute's as a last step "@name"), line
+// and text (the attribute's value), as written.
+template <typename String> struct UserUnshownTemplate {
+    String path;
+    int line = 0;
+    String text;
+};
+
 template <typename String> struct UserNameTemplate {
     String formatted;
     String familyName;
@@ -27,12 +46,16 @@ template <typename String> struct UserNameTemplate {
 template <typename String> struct UserEmailTemplate {
     String type;
     String value;
+    // Of the value shown.
+    UserSourceTemplate<String> source {};
 };
 
 template <typename String> struct UserLinkTemplate {
     String label;
     String type;
     String value;
+    // Of the text the row shows: the label, or the address without one.
+    UserSourceTemplate<String> source {};
 };
 
 template <typename Time, typename String> struct UserOrganizationTemplate {
@@ -42,11 +65,17 @@ template <typename Time, typename String> struct UserOrganizationTemplate {
     Time startDate;
     Time endDate;
     bool primary = false;
+    UserSourceTemplate<String> nameSource {};
+    UserSourceTemplate<String> titleSource {};
+    UserSourceTemplate<String> typeSource {};
+    UserSourceTemplate<String> startDateSource {};
+    UserSourceTemplate<String> endDateSource {};
 };
 
 template <typename String> struct UserPlaceTemplate {
     String value;
     bool primary = false;
+    UserSourceTemplate<String> source {};
 };
 
 template <typename String> struct UserCounterTemplate {
@@ -54,6 +83,7 @@ template <typename String> struct UserCounterTemplate {
     std::int64_t count = 0;
     // The count as written when it is not a number; count is then 0.
     String text;
+    UserSourceTemplate<String> source {};
 };
 
 // A flag of the profile, written as a number in the document.
@@ -63,6 +93,7 @@ template <typename String> struct UserFlagTemplate {
     bool value = false;
     // The text as written when it is not a number; value is then false.
     String text;
+    UserSourceTemplate<String> source {};
 };
 
 // A date of the profile as parsed: the calendar day when the document writes
@@ -79,7 +110,33 @@ struct UserAgeRange {
     std::int32_t max = -1;
 };
 
+// The sources of the record's single values that the page shows.
+template <typename String> struct UserFieldSourcesTemplate {
+    using Source = UserSourceTemplate<String>;
+
+    Source id;
+    Source displayName;
+    Source objectType;
+    Source birthday;
+    Source nickname;
+    Source gender;
+    Source url;
+    Source givenName;
+    Source familyName;
+    Source tagline;
+    Source relationshipStatus;
+    Source domain;
+    Source occupation;
+    Source skills;
+    Source aboutMe;
+    Source language;
+    Source braggingRights;
+};
+
 template <typename Time, typename String> struct UserInfoTemplate {
+    using Source = UserSourceTemplate<String>;
+    using FieldSources = UserFieldSourcesTemplate<String>;
+    using Unshown = UserUnshownTemplate<String>;
     using Name = UserNameTemplate<String>;
     using Email = UserEmailTemplate<String>;
     using Link = UserLinkTemplate<String>;
@@ -116,6 +173,9 @@ template <typename Time, typename String> struct UserInfoTemplate {
     Flag isPlusUser;
     std::vector<Counter> counters;
     UserAgeRange ageRange;
+    FieldSources sources;
+    // In the document's order.
+    std::vector<Unshown> unshown;
 };
 
 // As the parser reads it from the profile document.

@@ -22,9 +22,19 @@ DateTimeView ConvertDate(const UserDate& date, const QString& dateFormat)
     return view;
 }
 
+UserInfoView::Source Convert(const UserInfo::Source& source)
+{
+    return { FromUtf8(source.path), source.line };
+}
+
+UserInfoView::Unshown Convert(const UserInfo::Unshown& unshown)
+{
+    return { FromUtf8(unshown.path), unshown.line, FromUtf8(unshown.text) };
+}
+
 UserInfoView::Flag Convert(const UserInfo::Flag& flag)
 {
-    return { flag.present, flag.value, FromUtf8(flag.text) };
+    return { flag.present, flag.value, FromUtf8(flag.text), Convert(flag.source) };
 }
 
 UserInfoView::Name Convert(const UserInfo::Name& name)
@@ -35,12 +45,12 @@ UserInfoView::Name Convert(const UserInfo::Name& name)
 
 UserInfoView::Email Convert(const UserInfo::Email& email)
 {
-    return { FromUtf8(email.type), FromUtf8(email.value) };
+    return { FromUtf8(email.type), FromUtf8(email.value), Convert(email.source) };
 }
 
 UserInfoView::Link Convert(const UserInfo::Link& link)
 {
-    return { FromUtf8(link.label), FromUtf8(link.type), FromUtf8(link.value) };
+    return { FromUtf8(link.label), FromUtf8(link.type), FromUtf8(link.value), Convert(link.source) };
 }
 
 UserInfoView::Organization Convert(const UserInfo::Organization& organization)
@@ -49,17 +59,27 @@ UserInfoView::Organization Convert(const UserInfo::Organization& organization)
     const QString yearFormat = QStringLiteral("yyyy");
     return { FromUtf8(organization.name), FromUtf8(organization.title), FromUtf8(organization.type),
         ConvertDate(organization.startDate, yearFormat), ConvertDate(organization.endDate, yearFormat),
-        organization.primary };
+        organization.primary, Convert(organization.nameSource), Convert(organization.titleSource),
+        Convert(organization.typeSource), Convert(organization.startDateSource), Convert(organization.endDateSource) };
 }
 
 UserInfoView::Place Convert(const UserInfo::Place& place)
 {
-    return { FromUtf8(place.value), place.primary };
+    return { FromUtf8(place.value), place.primary, Convert(place.source) };
 }
 
 UserInfoView::Counter Convert(const UserInfo::Counter& counter)
 {
-    return { FromUtf8(counter.label), counter.count, FromUtf8(counter.text) };
+    return { FromUtf8(counter.label), counter.count, FromUtf8(counter.text), Convert(counter.source) };
+}
+
+UserInfoView::FieldSources Convert(const UserInfo::FieldSources& sources)
+{
+    return { Convert(sources.id), Convert(sources.displayName), Convert(sources.objectType), Convert(sources.birthday),
+        Convert(sources.nickname), Convert(sources.gender), Convert(sources.url), Convert(sources.givenName),
+        Convert(sources.familyName), Convert(sources.tagline), Convert(sources.relationshipStatus),
+        Convert(sources.domain), Convert(sources.occupation), Convert(sources.skills), Convert(sources.aboutMe),
+        Convert(sources.language), Convert(sources.braggingRights) };
 }
 
 template <typename Source, typename Target>
@@ -103,6 +123,8 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     view.isPlusUser = Convert(parsed.isPlusUser);
     ConvertList(parsed.counters, view.counters);
     view.ageRange = parsed.ageRange;
+    view.sources = Convert(parsed.sources);
+    ConvertList(parsed.unshown, view.unshown);
 }
 
 }  // namespace userinfo

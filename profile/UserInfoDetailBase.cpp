@@ -19,14 +19,15 @@ void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
     if (!record)
         return;
     const UserInfoView& r = *record;
+    const UserInfoView::FieldSources& s = r.sources;
     InsertImage(r.avatar, kPictureSize, r.id, r.avatarIsDefault, context);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Display name:"), r.displayName);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "First name:"), r.name.givenName);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Last name:"), r.name.familyName);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Nickname:"), r.nickname);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Account type:"), r.objectType);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "ID:"), r.id);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Birthday:"), r.birthday.dateText);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Display name:"), r.displayName, s.displayName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "First name:"), r.name.givenName, s.givenName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Last name:"), r.name.familyName, s.familyName);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Nickname:"), r.nickname, s.nickname);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Account type:"), r.objectType, s.objectType);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "ID:"), r.id, s.id);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Birthday:"), r.birthday.dateText, s.birthday);
 
     std::vector<UserInfoView::Email> emails;
     emails.reserve(r.emails.size() + 1);
@@ -35,23 +36,23 @@ void UserInfoDetailBase::Fill(const UserInfoView* record, QWidget* context)
     emails.insert(emails.end(), r.emails.begin(), r.emails.end());
     AddEmails(emails);
 
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Relationship status:"), r.relationshipStatus);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Domain:"), r.domain);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Relationship status:"), r.relationshipStatus, s.relationshipStatus);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Domain:"), r.domain, s.domain);
     AddOrganizations(r.organizations);
     AddPlacesLived(r.placesLived);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Language:"), r.language);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Gender:"), r.gender);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Profile:"), r.url, r.url);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Language:"), r.language, s.language);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Gender:"), r.gender, s.gender);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Profile:"), r.url, s.url, r.url);
     AddLinks(r.socialProfiles, Tr(QT_TRANSLATE_NOOP("cmn", "Social profile:")));
     AddLinks(r.links, {});
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Occupation:"), r.occupation);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Bragging rights:"), r.braggingRights);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Tag line:"), r.tagline);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Occupation:"), r.occupation, s.occupation);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Bragging rights:"), r.braggingRights, s.braggingRights);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Tag line:"), r.tagline, s.tagline);
     AddFlagRow(QT_TRANSLATE_NOOP("cmn", "Verified account:"), r.verified);
     AddFlagRow(QT_TRANSLATE_NOOP("cmn", "Is G+ account:"), r.isPlusUser);
     AddCounters(r.counters);
-    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Skills:"), r.skills);
-    AddText(Tr(QT_TRANSLATE_NOOP("cmn", "About user:")), r.aboutMe);
+    AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Skills:"), r.skills, s.skills);
+    AddText(Tr(QT_TRANSLATE_NOOP("cmn", "About user:")), r.aboutMe, s.aboutMe);
 }
 
 QString UserInfoDetailBase::FlagText(const UserInfoView::Flag& flag)
@@ -72,18 +73,19 @@ void UserInfoDetailBase::AddAgeRange(const QString& label, const UserAgeRange& a
         return value == -1 ? Tr(QT_TRANSLATE_NOOP("cmn", "unknown")) : QString::number(value);
     };
     AddRow(label, Tr(QT_TRANSLATE_NOOP("cmn", "Between %1 and %2")).arg(bound(ageRange.min), bound(ageRange.max)), {},
-        {}, false);
+        {}, false, {});
 }
 
-void UserInfoDetailBase::AddTranslatedRow(const char* label, const QString& value, const QString& link)
+void UserInfoDetailBase::AddTranslatedRow(
+    const char* label, const QString& value, const UserInfoView::Source& source, const QString& link)
 {
-    AddRow(Tr(label), value, link, {}, false);
+    AddRow(Tr(label), value, link, {}, false, source);
 }
 
 void UserInfoDetailBase::AddFlagRow(const char* label, const UserInfoView::Flag& flag)
 {
     if (flag.present)
-        AddTranslatedRow(label, FlagText(flag));
+        AddTranslatedRow(label, FlagText(flag), flag.source);
 }
 
 void UserInfoDetailBase::AddLeadingSpacer(bool listIsEmpty)
@@ -96,7 +98,7 @@ void UserInfoDetailBase::AddLinks(const std::vector<UserInfoView::Link>& links, 
     AddLeadingSpacer(links.empty());
     const QString rowLabel = label.isEmpty() ? Tr(QT_TRANSLATE_NOOP("cmn", "Link:")) : label;
     for (const auto& link : links)
-        AddRow(rowLabel, link.label.isEmpty() ? link.value : link.label, link.value, {}, false);
+        AddRow(rowLabel, link.label.isEmpty() ? link.value : link.label, link.value, {}, false, link.source);
     AddSpacer(kSectionSpacing, !links.empty());
 }
 
@@ -105,11 +107,13 @@ void UserInfoDetailBase::AddOrganizations(const std::vector<UserInfoView::Organi
     AddLeadingSpacer(organizations.empty());
     for (std::size_t i = 0; i < organizations.size(); ++i) {
         const auto& organization = organizations[i];
-        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization name:"), organization.name);
-        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization title:"), organization.title);
-        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization type:"), organization.type);
-        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization start date:"), organization.startDate.dateText);
-        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization end date:"), organization.endDate.dateText);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization name:"), organization.name, organization.nameSource);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization title:"), organization.title, organization.titleSource);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization type:"), organization.type, organization.typeSource);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization start date:"), organization.startDate.dateText,
+            organization.startDateSource);
+        AddTranslatedRow(QT_TRANSLATE_NOOP("cmn", "Organization end date:"), organization.endDate.dateText,
+            organization.endDateSource);
         AddSpacer(kOrganizationSpacing, i + 1 < organizations.size());
     }
     AddSpacer(kSectionSpacing, !organizations.empty());
@@ -119,7 +123,7 @@ void UserInfoDetailBase::AddCounters(const std::vector<UserInfoView::Counter>& c
 {
     for (const auto& counter : counters)
         AddRow(Tr(QT_TRANSLATE_NOOP("cmn", "%1:")).arg(counter.label),
-            counter.text.isEmpty() ? QString::number(counter.count) : counter.text, {}, {}, false);
+            counter.text.isEmpty() ? QString::number(counter.count) : counter.text, {}, {}, false, counter.source);
 }
 
 std::string GetEmailsTitle()

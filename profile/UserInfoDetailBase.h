@@ -13,7 +13,9 @@ namespace userinfo {
 
 // The rows of a profile, in the one order that the screen, the spreadsheet
 // and the report share. Fill walks the record and calls the sink operations
-// that each of them implements.
+// that each of them implements; each row comes with the source of its value
+// in the profile document (the e-mails, places and default-picture flag
+// carry theirs; the picture is the avatar file).
 class UserInfoDetailBase {
 public:
     virtual ~UserInfoDetailBase() = default;
@@ -30,10 +32,10 @@ protected:
         = 0;
     // A row "Between <min> and <max>", "unknown" standing for a missing bound.
     virtual void AddAgeRange(const QString& label, const UserAgeRange& ageRange);
-    virtual void AddRow(
-        const QString& label, const QString& value, const QString& link, const QString& picturePath, bool flag)
+    virtual void AddRow(const QString& label, const QString& value, const QString& link, const QString& picturePath,
+        bool flag, const UserInfoView::Source& source)
         = 0;
-    virtual void AddText(const QString& label, const QString& text) = 0;
+    virtual void AddText(const QString& label, const QString& text, const UserInfoView::Source& source) = 0;
     // Adds a spacer of that height when add is true.
     virtual void AddSpacer(int height, bool add) = 0;
     virtual bool IsLastRowSpacer() const = 0;
@@ -46,7 +48,8 @@ protected:
 
 private:
     // A row whose label is translated here.
-    void AddTranslatedRow(const char* label, const QString& value, const QString& link = {});
+    void AddTranslatedRow(
+        const char* label, const QString& value, const UserInfoView::Source& source, const QString& link = {});
     // A flag's row, only when the document has the flag.
     void AddFlagRow(const char* label, const UserInfoView::Flag& flag);
     void AddLinks(const std::vector<UserInfoView::Link>& links, const QString& label);

@@ -10,111 +10,144 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+#include <tuple>
+
 namespace google::userinfo::details {
 namespace {
 
 using ::userinfo::UserInfo;
 
+// The container's field as a container of its own, with its path; none
+// when there is no field.
+std::optional<PlacedElement> FindPlaced(
+    const ProfileFieldReader& reader, const PlacedElement& container, const char* name)
+{
+    const TiXmlElement* field = reader.Find(container.element, name);
+    if (!field)
+        return std::nullopt;
+    return PlacedElement { *field, PathBelow(container, *field) };
+}
+
 // Calls the function for each child element of the named container, if any.
 template <typename Function>
 void ForEachEntry(
-    const ProfileFieldReader& reader, const TiXmlElement& profile, const char* container, Function function)
+    const ProfileFieldReader& reader, const PlacedElement& profile, const char* container, Function function)
 {
-    const TiXmlElement* list = reader.Find(profile, container);
-    if (!list)
-        return;
-    for (const TiXmlElement* entry = list->FirstChildElement(); entry; entry = entry->NextSiblingElement())
-        function(*entry);
+    if (const std::optional<PlacedElement> list = FindPlaced(reader, profile, container))
+        ForEachPlacedChild(*list, function);
 }
 
-void ExtractName(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractName(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    const TiXmlElement* name = reader.Find(profile, "Name");
+    const std::optional<PlacedElement> name = FindPlaced(reader, profile, "Name");
     if (!name)
         return;
     record.name.formatted = reader.ReadText(*name, "Formatted", "");
-    record.name.familyName = reader.ReadText(*name, "FamilyName", "");
-    record.name.givenName = reader.ReadText(*name, "GivenName", "");
+    record.name.familyName = reader.ReadText(*name, "FamilyName", "", &record.sources.familyName);
+    record.name.givenName = reader.ReadText(*name, "GivenName", "", &record.sources.givenName);
     record.name.middleName = reader.ReadText(*name, "MiddleName", "");
     record.name.honorificPrefix = reader.ReadText(*name, "HonorificPrefix", "");
     record.name.honorificSuffix = reader.ReadText(*name, "HonorificSuffix", "");
 }
 
-void ExtractUrls(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractUrls(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     const std::string noName = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Name"));
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(reader, profile, "Urls", [&](const TiXmlElement& entry) {
-        const TiXmlElement* type = reader.Find(entry, "Type");
+    ForEachEntry(reader, profile, "Urls", [&](const PlacedElement& entry) {
+        const TiXmlElement* type = reader.Find(entry.element, "Type");
         if (!type)
             return;
-        UserInfo::Link link { reader.ReadText(entry, "Label", noName), cmn::xml::GetElementText(type),
-            reader.ReadText(entry, "Value", noValue) };
+        // The type decides the row's caption; the address is the row's link.
+        reader.NoteShown(*type);
+        UserInfo::Source labelSource;
+        UserInfo::Source valueSource;
+        UserInfo::Link link { reader.ReadText(entry, "Label", noName, &labelSource), cmn::xml::GetElementText(type),
+            reader.ReadText(entry, "Value", noValue, &valueSource) };
+        link.source = std::move(link.label.empty() ? valueSource : labelSource);
         const bool social = link.type == "otherProfile" || ::userinfo::IsSocialLink(link.value);
         (social ? record.socialProfiles : record.links).push_back(std::move(link));
     });
 }
 
-void ExtractEmails(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractEmails(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(reader, profile, "Emails", [&](const TiXmlElement& entry) {
-        const TiXmlElement* type = reader.Find(entry, "Type");
+    // The type and value of the address kept as the account's; a later one
+    // replaces it, so they are noted as shown only at the end.
+    std::vector<const TiXmlElement*> primary;
+    ForEachEntry(reader, profile, "Emails", [&](const PlacedElement& entry) {
+        const TiXmlElement* type = reader.Find(entry.element, "Type");
         if (!type)
             return;
-        UserInfo::Email email { cmn::xml::GetElementText(type), reader.ReadText(entry, "Value", noValue) };
-        if (email.type == "account")
+        const TiXmlElement* value = reader.Find(entry.element, "Value");
+        UserInfo::Email email { cmn::xml::GetElementText(type), value ? cmn::xml::GetElementText(value) : noValue,
+            reader.SourceOf(entry, value) };
+        std::vector<const TiXmlElement*> shown { type };
+        if (value)
+            shown.push_back(value);
+        if (email.type == "account") {
             record.primaryEmail = std::move(email);
-        else
-            record.emails.push_back(std::move(email));
+            primary = std::move(shown);
+            return;
+        }
+        record.emails.push_back(std::move(email));
+        for (const TiXmlElement* element : shown)
+            reader.NoteShown(*element);
     });
+    for (const TiXmlElement* element : primary)
+        reader.NoteShown(*element);
 }
 
-void ExtractOrganizations(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractOrganizations(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    ForEachEntry(reader, profile, "Organizations", [&](const TiXmlElement& entry) {
+    ForEachEntry(reader, profile, "Organizations", [&](const PlacedElement& entry) {
         UserInfo::Organization organization;
-        organization.name = reader.ReadText(entry, "Name", "");
-        organization.title = reader.ReadText(entry, "Title", "");
-        organization.type = reader.ReadText(entry, "Type", "");
-        organization.startDate = reader.ReadDate(entry, "StartDate");
-        organization.endDate = reader.ReadDate(entry, "EndDate");
-        organization.primary = reader.ReadFlag(entry, "Primary").value;
+        organization.name = reader.ReadText(entry, "Name", "", &organization.nameSource);
+        organization.title = reader.ReadText(entry, "Title", "", &organization.titleSource);
+        organization.type = reader.ReadText(entry, "Type", "", &organization.typeSource);
+        organization.startDate = reader.ReadDate(entry, "StartDate", &organization.startDateSource);
+        organization.endDate = reader.ReadDate(entry, "EndDate", &organization.endDateSource);
+        organization.primary = ProfileFieldReader::IsSet(reader.ReadNumber(entry, "Primary"));
         record.organizations.push_back(std::move(organization));
     });
 }
 
-void ExtractPlacesLived(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractPlacesLived(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
-    ForEachEntry(reader, profile, "PlacesLived", [&](const TiXmlElement& entry) {
-        record.placesLived.push_back(
-            { reader.ReadText(entry, "Value", noValue), reader.ReadFlag(entry, "Primary").value });
+    ForEachEntry(reader, profile, "PlacesLived", [&](const PlacedElement& entry) {
+        UserInfo::Place place;
+        place.value = reader.ReadText(entry, "Value", noValue, &place.source);
+        place.primary = ProfileFieldReader::IsSet(reader.ReadNumber(entry, "Primary"));
+        record.placesLived.push_back(std::move(place));
     });
 }
 
-void ExtractBoolAttributes(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractBoolAttributes(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     record.isPlusUser = reader.ReadFlag(profile, "IsPlusUser");
     record.verified = reader.ReadFlag(profile, "Verified");
 }
 
-void ExtractSocialCounters(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractSocialCounters(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     const auto addCounter = [&](const char* element, const char* label) {
         const ProfileFieldReader::Number count = reader.ReadNumber(profile, element);
         if (!count.unconverted.empty())
-            record.counters.push_back({ cmn::TrUtf8(label), 0, count.unconverted });
+            record.counters.push_back(
+                { cmn::TrUtf8(label), 0, count.unconverted, reader.Show(profile, count.element) });
         else if (count.value.value_or(0) > 0)
-            record.counters.push_back({ cmn::TrUtf8(label), *count.value, {} });
+            record.counters.push_back({ cmn::TrUtf8(label), *count.value, {}, reader.Show(profile, count.element) });
     };
     addCounter("PlusOneCount", QT_TRANSLATE_NOOP("cmn", "Plus One (+1)"));
     addCounter("CircledByCount", QT_TRANSLATE_NOOP("cmn", "In Circles"));
 }
 
-void ExtractAgeRange(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractAgeRange(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    const TiXmlElement* ageRange = reader.Find(profile, "AgeRange");
+    const std::optional<PlacedElement> ageRange = FindPlaced(reader, profile, "AgeRange");
     if (!ageRange)
         return;
     // The low 32 bits of the number read.
@@ -125,31 +158,32 @@ void ExtractAgeRange(const ProfileFieldReader& reader, const TiXmlElement& profi
     record.ageRange.max = bound("Max");
 }
 
-void ExtractBirthday(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractBirthday(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    record.birthday = reader.ReadDate(profile, "Birthday");
+    record.birthday = reader.ReadDate(profile, "Birthday", &record.sources.birthday);
 }
 
-void ExtractGeneralAttributes(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ExtractGeneralAttributes(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    const std::pair<const char*, std::string UserInfo::*> attributes[] = {
-        { "Id", &UserInfo::id },
-        { "DisplayName", &UserInfo::displayName },
-        { "ObjectType", &UserInfo::objectType },
-        { "Nickname", &UserInfo::nickname },
-        { "Gender", &UserInfo::gender },
-        { "Url", &UserInfo::url },
-        { "Tagline", &UserInfo::tagline },
-        { "RelationshipStatus", &UserInfo::relationshipStatus },
-        { "Domain", &UserInfo::domain },
-        { "Occupation", &UserInfo::occupation },
-        { "Skills", &UserInfo::skills },
-        { "AboutMe", &UserInfo::aboutMe },
-        { "Language", &UserInfo::language },
-        { "BraggingRights", &UserInfo::braggingRights },
+    using Sources = UserInfo::FieldSources;
+    const std::tuple<const char*, std::string UserInfo::*, UserInfo::Source Sources::*> attributes[] = {
+        { "Id", &UserInfo::id, &Sources::id },
+        { "DisplayName", &UserInfo::displayName, &Sources::displayName },
+        { "ObjectType", &UserInfo::objectType, &Sources::objectType },
+        { "Nickname", &UserInfo::nickname, &Sources::nickname },
+        { "Gender", &UserInfo::gender, &Sources::gender },
+        { "Url", &UserInfo::url, &Sources::url },
+        { "Tagline", &UserInfo::tagline, &Sources::tagline },
+        { "RelationshipStatus", &UserInfo::relationshipStatus, &Sources::relationshipStatus },
+        { "Domain", &UserInfo::domain, &Sources::domain },
+        { "Occupation", &UserInfo::occupation, &Sources::occupation },
+        { "Skills", &UserInfo::skills, &Sources::skills },
+        { "AboutMe", &UserInfo::aboutMe, &Sources::aboutMe },
+        { "Language", &UserInfo::language, &Sources::language },
+        { "BraggingRights", &UserInfo::braggingRights, &Sources::braggingRights },
     };
-    for (const auto& [element, field] : attributes)
-        record.*field = reader.ReadText(profile, element, "");
+    for (const auto& [element, field, source] : attributes)
+        record.*field = reader.ReadText(profile, element, "", &(record.sources.*source));
 }
 
 // A name that stays inside its folder: no separator, not "." or "..".
@@ -179,7 +213,7 @@ const std::vector<ParseStep>& ParseSteps()
 }
 
 void ExtractGeneralData(
-    const ParseStep& step, const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+    const ParseStep& step, const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
     try {
         step.second(reader, profile, record);
@@ -191,13 +225,16 @@ void ExtractGeneralData(
     }
 }
 
-void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& profile, UserInfo& record)
+void ReadAvatarIsDefault(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
 {
-    const TiXmlElement* image = reader.Find(profile, "Image");
+    const std::optional<PlacedElement> image = FindPlaced(reader, profile, "Image");
     if (!image)
         return;
     const ProfileFieldReader::Number isDefault = reader.ReadNumber(*image, "IsDefault");
-    record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted };
+    // Its row goes with the picture.
+    const UserInfo::Source source = record.avatar.empty() ? ProfileFieldReader::SourceOf(*image, isDefault.element)
+                                                          : reader.Show(*image, isDefault.element);
+    record.avatarIsDefault = { isDefault.present, isDefault.value.value_or(-1) > 0, isDefault.unconverted, source };
 }
 
 boost::filesystem::path AvatarPath(

@@ -17,7 +17,7 @@
 namespace google::userinfo::details {
 
 using ParseStepFunction
-    = void (*)(const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
+    = void (*)(const ProfileFieldReader& reader, const PlacedElement& profile, ::userinfo::UserInfo& record);
 // A step's name, used in log lines, and its function.
 using ParseStep = std::pair<std::string, ParseStepFunction>;
 
@@ -26,11 +26,12 @@ using ParseStep = std::pair<std::string, ParseStepFunction>;
 const std::vector<ParseStep>& ParseSteps();
 
 // Runs one step; a failure is logged with the step's name and raised again.
-void ExtractGeneralData(
-    const ParseStep& step, const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
+void ExtractGeneralData(const ParseStep& step, const ProfileFieldReader& reader, const PlacedElement& profile,
+    ::userinfo::UserInfo& record);
 
-// Whether the profile says its picture is the default one.
-void ReadAvatarIsDefault(const ProfileFieldReader& reader, const TiXmlElement& profile, ::userinfo::UserInfo& record);
+// Whether the profile says its picture is the default one; after the picture
+// is read, as its row is shown only with the picture.
+void ReadAvatarIsDefault(const ProfileFieldReader& reader, const PlacedElement& profile, ::userinfo::UserInfo& record);
 
 // The picture file of the profile with this Id: in the "Avatar" folder beside
 // the profile document, the folder and the file found without regard to

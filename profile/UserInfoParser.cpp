@@ -102,7 +102,7 @@ qint64 UserInfoParser::GetDataSize() const
             RecordProfileOutcome(core::ParseOutcome::kProfileUnloadable, NoProfileText());
             return 0;
         }
-        if (details::ProfileFieldReader().ReadText(*profile, "Id", "").empty()) {
+        if (details::ProfileFieldReader().ReadText({ *profile, {} }, "Id", "").empty()) {
             RecordProfileOutcome(core::ParseOutcome::kNoId, QString());
             return 0;
         }
@@ -124,11 +124,14 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
             throw cmn::PlugInCommonException(
                 { "google::userinfo::UserInfoParser::Parse", 130 }, NoProfileText().toStdString(), {});
         }
-        const details::ProfileFieldReader reader(GetWarningSink());
+        details::ShownElements shown;
+        const details::ProfileFieldReader reader(GetWarningSink(), &shown);
+        const details::PlacedElement placed { *profile, details::PathOf(*profile) };
         for (const auto& step : details::ParseSteps())
-            details::ExtractGeneralData(step, reader, *profile, record);
-        details::ReadAvatarIsDefault(reader, *profile, record);
+            details::ExtractGeneralData(step, reader, placed, record);
         avatar = details::ReadAvatar(GetDataPath(), m_downloadFolder, record);
+        details::ReadAvatarIsDefault(reader, placed, record);
+        record.unshown = shown.ListUnshown(document);
     } catch (const std::exception& e) {
         RecordProfileOutcome(core::ParseOutcome::kParseStopped, FailureText(e));
         throw;

@@ -209,8 +209,8 @@ void UserInfoDetailWidget::EndBuild()
 // learns whether the last row is a space row before the row is made: the
 // cells are null exactly when their text is empty.
 
-void UserInfoDetailWidget::AddRow(
-    const QString& label, const QString& value, const QString& link, const QString& picturePath, bool bold)
+void UserInfoDetailWidget::AddRow(const QString& label, const QString& value, const QString& link,
+    const QString& picturePath, bool bold, const UserInfoView::Source&)
 {
     if (label.isEmpty() || value.isEmpty())
         return;
@@ -220,7 +220,7 @@ void UserInfoDetailWidget::AddRow(
     });
 }
 
-void UserInfoDetailWidget::AddText(const QString& label, const QString& text)
+void UserInfoDetailWidget::AddText(const QString& label, const QString& text, const UserInfoView::Source&)
 {
     if (label.isEmpty() || text.isEmpty())
         return;

@@ -1,10 +1,12 @@
 #include "host/writers/ImagePlaceholder.h"
 
+#include "common/CellText.h"
+
 namespace writers {
 
 QString ImagePlaceholder(std::size_t size, const std::string& extension)
 {
-    return QStringLiteral("[image %1 bytes %2]").arg(size).arg(QString::fromStdString(extension));
+    return cmn::utils::ImagePlaceholder(size, extension);
 }
 
 }  // namespace writers

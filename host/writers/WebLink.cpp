@@ -1,5 +1,6 @@
 #include "host/writers/WebLink.h"
 
+#include "common/CellText.h"
 #include "common/WebLink.h"
 
 namespace writers {
@@ -11,9 +12,7 @@ bool IsWebLink(const std::string& url)
 
 QString LinkAsText(const std::string& url, const std::string& text)
 {
-    if (text.empty() || text == url)
-        return QString::fromStdString(url);
-    return QStringLiteral("%1 <%2>").arg(QString::fromStdString(text), QString::fromStdString(url));
+    return cmn::utils::LinkAsText(url, text);
 }
 
 }  // namespace writers

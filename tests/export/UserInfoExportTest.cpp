@@ -31,7 +31,7 @@ Rows Export(const UserInfoView& record)
 TEST(UserInfoExportTest, ARowDeclaresEachColumnBeforeItsCell)
 {
     test::RecordingTable table;
-    RowExport(&table).AddRow("Nickname:", "Элли", {}, {}, false);
+    RowExport(&table).AddRow("Nickname:", "Элли", {}, {}, false, {});
     EXPECT_EQ(table.calls,
         std::vector<std::string>({
             "BeginRow 17",
@@ -68,7 +68,7 @@ TEST(UserInfoExportTest, RowsWriteTheValueThenThePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " = " + c.value + ", picture " + c.picturePath);
         test::RecordingTable table;
-        RowExport(&table).AddRow(c.label, c.value, c.link, c.picturePath, false);
+        RowExport(&table).AddRow(c.label, c.value, c.link, c.picturePath, false, {});
         EXPECT_EQ(table.Rows(), c.expected);
     }
 }

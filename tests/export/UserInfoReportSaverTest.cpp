@@ -52,7 +52,7 @@ TEST(UserInfoReportSaverTest, RowsWriteTheValueThenThePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " = " + c.value + ", picture " + c.picturePath);
         test::RecordingReportWriter report;
-        RowReportSaver(&report).AddRow(c.label, c.value, c.link, c.picturePath, false);
+        RowReportSaver(&report).AddRow(c.label, c.value, c.link, c.picturePath, false, {});
         EXPECT_EQ(report.calls, c.expected);
     }
 }

@@ -242,7 +242,7 @@ TEST(UserInfoDetailWidgetTest, PlacesGetOneSpaceAboveAndOneBelow)
 
     DetailWidget afterRow;
     EXPECT_FALSE(afterRow.IsLastRowSpacer());
-    afterRow.AddRow("Name:", "x", {}, {}, false);
+    afterRow.AddRow("Name:", "x", {}, {}, false, {});
     EXPECT_FALSE(afterRow.IsLastRowSpacer());
     afterRow.AddPlacesLived(places);
     EXPECT_EQ(Rows(*afterRow.Form()), QStringList({ "Name: = x", "<space 22>", "Places lived: = Pécs", "<space 22>" }));
@@ -262,8 +262,8 @@ TEST(UserInfoDetailWidgetTest, PlacesGetOneSpaceAboveAndOneBelow)
 TEST(UserInfoDetailWidgetTest, EmptyValuesGiveNoRow)
 {
     DetailWidget page;
-    page.AddRow("Name:", "", {}, {}, false);
-    page.AddRow("", "value without caption", {}, {}, false);
+    page.AddRow("Name:", "", {}, {}, false, {});
+    page.AddRow("", "value without caption", {}, {}, false, {});
     EXPECT_EQ(page.Form()->RowCount(), 0);
 }
 
@@ -292,9 +292,9 @@ TEST(UserInfoDetailWidgetTest, LongTextIsShownWhole)
 TEST(UserInfoDetailWidgetTest, DocumentTextNeverBecomesMarkup)
 {
     DetailWidget page;
-    page.AddRow("Name:", "<b>x</b>", "https://example.com/?a=1&b='y'", {}, true);
+    page.AddRow("Name:", "<b>x</b>", "https://example.com/?a=1&b='y'", {}, true, {});
     // Not a URL: kept for copying, never an anchor.
-    page.AddRow("Link:", "<i>y</i>", "https://example.com/\" onclick=\"y", {}, false);
+    page.AddRow("Link:", "<i>y</i>", "https://example.com/\" onclick=\"y", {}, false, {});
     page.resize(900, 600);
     page.show();
     QCoreApplication::processEvents();
