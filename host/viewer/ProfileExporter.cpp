@@ -9,11 +9,14 @@
 #include "host/viewer/CaseEvidence.h"
 #include "host/viewer/DownloadSession.h"
 #include "host/viewer/ModuleHost.h"
+#include "host/viewer/SourceTables.h"
 #include "host/writers/Format.h"
 #include "host/writers/HtmlReport.h"
 #include "host/writers/PdfReport.h"
 #include "host/writers/ReportDocument.h"
 #include "host/writers/TableFile.h"
+#include "host/writers/TsvReportTable.h"
+#include "host/writers/WriteError.h"
 
 #include <QDateTime>
 
@@ -33,13 +36,18 @@ ProfileExporter::ProfileExporter(
 QString ProfileExporter::CheckTarget(const QString& path, const QString& downloadFolder)
 {
     if (!writers::FormatOfPath(path))
-        return QStringLiteral("%1: unknown format; use .xlsx, .tsv, .html, .pdf or .jsonld").arg(path);
+        return QStringLiteral("%1: unknown format; use .xlsx, .tsv, .sources.tsv, .unshown.tsv, .html, .pdf or .jsonld")
+            .arg(path);
     return cmn::utils::CheckOutsideDownload(path, downloadFolder);
 }
 
 Verification ProfileExporter::ExportTo(const QString& path, exportReport::IExportProgress* progress) const
 {
     const writers::Format format = *writers::FormatOfPath(path);
+    const bool sourceTable = format == writers::Format::SourcesTsv || format == writers::Format::UnshownTsv;
+    const std::optional<core::ProfileSources>& sources = m_session.Examined().sources;
+    if (sourceTable && !sources)
+        throw writers::WriteError(path, QStringLiteral("the module does not tell where its rows come from"));
     if (m_beforeVerify)
         m_beforeVerify();
     const Verification verification = m_session.Verify();
@@ -48,6 +56,11 @@ Verification ProfileExporter::ExportTo(const QString& path, exportReport::IExpor
     const writers::ExaminerHeader header = BuildReportHeader(m_session.Examined(), m_details, verification, reportTime);
     if (format == writers::Format::CaseBundle) {
         casebundle::SaveCaseBundle(CaseEvidenceOf(m_session.Examined(), m_details, header, reportTime), path);
+        return verification;
+    }
+    if (sourceTable) {
+        writers::SaveTsvReportTable(
+            format == writers::Format::SourcesTsv ? SourcesTable(*sources) : UnshownTable(*sources), path);
         return verification;
     }
     if (writers::IsTableFormat(format)) {

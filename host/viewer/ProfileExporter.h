@@ -17,9 +17,10 @@ class DownloadSession;
 class ModuleHost;
 
 // Writes the parsed profile to a file through the module's spreadsheet
-// export or its report, or as a CASE/UCO bundle, in the format the file's
-// extension names, once the download's files have been read again and
-// compared with the ledger of the open.
+// export or its report, or as a CASE/UCO bundle, or the rows' sources or the
+// elements not shown as TSV, in the format the file's extension names, once
+// the download's files have been read again and compared with the ledger of
+// the open.
 class ProfileExporter {
 public:
     // beforeVerify, when given, runs before each verification.
@@ -32,7 +33,8 @@ public:
     // Verifies the download, then writes the file, which states what the
     // verification found; a file is written even when the download changed.
     // Throws std::exception with a message naming the file when it cannot be
-    // written.
+    // written, or, for the sources and the elements not shown, when the
+    // module does not tell them.
     Verification ExportTo(const QString& path, exportReport::IExportProgress* progress) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "host/viewer/ReportHeader.h"
 
+#include "host/viewer/SourceTables.h"
+
 #include <QChar>
 #include <QDir>
 #include <QTimeZone>
@@ -123,6 +125,18 @@ writers::ReportTable LedgerTable(const ledger::Ledger& ledger)
     return table;
 }
 
+// The sources of the rows, then the elements no row shows; in a report, a
+// table without elements says so in a row whose path no element can have.
+void AddSourceTables(const core::ProfileSources& sources, writers::ExaminerHeader& header)
+{
+    static const QString none = QStringLiteral("(none: no element or attribute of the document is left unshown)");
+    header.tables.push_back(SourcesTable(sources));
+    writers::ReportTable unshown = UnshownTable(sources);
+    if (unshown.rows.empty())
+        unshown.rows.push_back({ none, {}, {} });
+    header.tables.push_back(unshown);
+}
+
 writers::ReportTable ReconciliationTable(const std::vector<ledger::ReconciliationLine>& lines)
 {
     writers::ReportTable table;
@@ -175,6 +189,8 @@ writers::ExaminerHeader BuildReportHeader(const Examination& examination, const 
 
     header.tables.push_back(LedgerTable(examination.opened));
     header.tables.push_back(ReconciliationTable(examination.reconciliation));
+    if (examination.sources)
+        AddSourceTables(*examination.sources, header);
 
     const QString footerTime = QStringLiteral("Report time ") + reported + QStringLiteral(" UTC");
     header.footer = details.caseNumber.isEmpty()

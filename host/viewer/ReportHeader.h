@@ -38,7 +38,8 @@ struct Examination {
 // The header of a report written at reportTime (UTC): the alerts of a
 // verification that found changes, the case details given, the examination's
 // lines with the digests from the ledger, the ledger and the reconciliation
-// as tables, and the footer. With details.timeZone, the report time is also
+// as tables, then, from a module that tells, the rows' sources and the
+// elements not shown, and the footer. With details.timeZone, the report time is also
 // given in that zone, with its offset.
 writers::ExaminerHeader BuildReportHeader(const Examination& examination, const CaseDetails& details,
     const Verification& verification, const QDateTime& reportTime);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 const QStringList kBatchFormats { QStringLiteral("xlsx"), QStringLiteral("tsv"), QStringLiteral("html"),
-    QStringLiteral("pdf"), QStringLiteral("jsonld") };
+    QStringLiteral("pdf"), QStringLiteral("jsonld"), QStringLiteral("sources.tsv"), QStringLiteral("unshown.tsv") };
 
 // Reads a side of the screenshot, in pixels, when the option is given.
 bool ReadSide(const QCommandLineParser& parser, const QCommandLineOption& option, int& side, QString& error)
@@ -212,7 +212,10 @@ QString UsageText()
         "  --export FILE      write the profile to FILE; the extension names the format:\n"
         "                     .xlsx (spreadsheet), .tsv (tab-separated text),\n"
         "                     .html or .pdf (report with the files' SHA-256 digests),\n"
-        "                     .jsonld (CASE/UCO bundle of the profile and the files);\n"
+        "                     .jsonld (CASE/UCO bundle of the profile and the files),\n"
+        "                     .sources.tsv (each row's label, value, file, path and\n"
+        "                     line in the document), .unshown.tsv (path, line and\n"
+        "                     text of each element that no row shows);\n"
         "                     may be given several times\n"
         "  --screenshot FILE  save the category view as a PNG picture\n"
         "  --width N          width of the screenshot in pixels (default 1000)\n"
@@ -222,7 +225,8 @@ QString UsageText()
         "  --jobs N           downloads exported at once (default: one per core)\n"
         "  --export-formats LIST\n"
         "                     the formats --batch writes, separated by commas, of\n"
-        "                     xlsx, tsv, html, pdf and jsonld (default tsv,html)\n"
+        "                     xlsx, tsv, html, pdf, jsonld, sources.tsv and\n"
+        "                     unshown.tsv (default tsv,html)\n"
         "  --case TEXT        the case number, which heads every report and the foot\n"
         "                     of every PDF page\n"
         "  --examiner TEXT    the examiner, in the reports' case details\n"
@@ -245,12 +249,17 @@ QString UsageText()
         "(UTC) and, for a regular file, its digests: the integrity ledger. The\n"
         "case details, the ledger and its comparison with the manifest's entries\n"
         "follow in the .html, .pdf and .xlsx exports; the .tsv holds the profile\n"
-        "alone. Before each export the files are read again and compared with the\n"
-        "ledger: a change is stated at the top of the report and on standard error,\n"
-        "and the exit status is 1; without one, the report says the download was\n"
-        "unchanged between the open and the report time. The dates of the profile\n"
-        "are never shifted into a time zone. The case details, --hash and\n"
-        "--time-zone also go with a window and with --batch, which passes them on.\n"
+        "alone. From a module that tells them, the sources of the rows and the\n"
+        "elements not shown end the .html, .pdf and .xlsx exports (\"none\" when\n"
+        "every element is shown); the .sources.tsv and .unshown.tsv hold one\n"
+        "table each, a line of column names and then one line per row (none when\n"
+        "every element is shown), escaped as the .tsv is. Before each export the\n"
+        "files are read again and compared with the ledger: a change is stated at\n"
+        "the top of the report and on standard error, and the exit status is 1;\n"
+        "without one, the report says the download was unchanged between the open\n"
+        "and the report time. The dates of the profile are never shifted into a\n"
+        "time zone. The case details, --hash and --time-zone also go with a window\n"
+        "and with --batch, which passes them on.\n"
         "\n"
         "--batch finds every Manifest/Manifest.xml below ROOT, in sorted order,\n"
         "entering no linked folder and taking a linked manifest only when it leads\n"

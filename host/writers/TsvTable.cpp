@@ -5,8 +5,6 @@
 #include "host/writers/ImagePlaceholder.h"
 #include "host/writers/WebLink.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace writers {
@@ -30,6 +28,14 @@ QString EscapeTsvCell(const QString& cell)
             escaped += c;
     }
     return escaped;
+}
+
+QByteArray TsvLine(const QStringList& cells)
+{
+    QStringList fields;
+    for (const QString& cell : cells)
+        fields.append(EscapeTsvCell(cell));
+    return fields.join(QLatin1Char('\t')).toUtf8() + '\n';
 }
 
 TsvTable::TsvTable(std::shared_ptr<TsvContent> content)
@@ -108,10 +114,7 @@ void TsvTable::FinishRow()
     if (!m_inRow)
         return;
     m_cells.resize(std::max<std::size_t>(m_cells.size(), 2));
-    QStringList fields;
-    for (const QString& cell : m_cells)
-        fields.append(EscapeTsvCell(cell));
-    m_content->text += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    m_content->text += TsvLine(QStringList(m_cells.begin(), m_cells.end()));
     m_cells.clear();
     m_inRow = false;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ struct TsvContent {
 // and line feed as \\, \t, \r and \n, any other control character (U+0000 to
 // U+001F, U+007F) as \xHH; nothing else is changed.
 QString EscapeTsvCell(const QString& cell);
+
+// A line of a TSV file: the cells escaped, tab-separated, in UTF-8, with the
+// line feed that ends it.
+QByteArray TsvLine(const QStringList& cells);
 
 // One table of a TSV file: each row becomes one line, the "Key" cell, a tab,
 // the "Value" cell. Cells of other columns follow, tab-separated, in the

@@ -25,10 +25,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, FormatOfPathTest,
     ::testing::Values(FormatCase { "/out/profile.xlsx", Format::Xlsx },
         FormatCase { "/out/PROFILE.XLSX", Format::Xlsx }, FormatCase { "profile.tsv", Format::Tsv },
         FormatCase { "/out/profile.Html", Format::Html }, FormatCase { "/out/profile.htm", Format::Html },
-        FormatCase { "/out/Профиль.pdf", Format::Pdf }, FormatCase { "/out/case.JsonLD", Format::CaseBundle }, FormatCase { "/out/archive.tar.xlsx", Format::Xlsx },
-        FormatCase { "/out/profile.xls", std::nullopt }, FormatCase { "/out/profile.xlsx.bak", std::nullopt },
-        FormatCase { "/out/pdf", std::nullopt }, FormatCase { "/out.xlsx/profile", std::nullopt },
-        FormatCase { "", std::nullopt }));
+        FormatCase { "/out/Профиль.pdf", Format::Pdf }, FormatCase { "/out/case.JsonLD", Format::CaseBundle },
+        FormatCase { "/out/archive.tar.xlsx", Format::Xlsx },
+        FormatCase { "/out/profile.sources.tsv", Format::SourcesTsv },
+        FormatCase { "/out/P.UNSHOWN.TSV", Format::UnshownTsv }, FormatCase { "/out/sources.tsv", Format::Tsv },
+        FormatCase { "/out/profile.sources.old.tsv", Format::Tsv },
+        FormatCase { "/out/profile.sources.tsv.bak", std::nullopt },
+        FormatCase { "/out/profile.unshown.xlsx", Format::Xlsx }, FormatCase { "/out/profile.xls", std::nullopt },
+        FormatCase { "/out/profile.xlsx.bak", std::nullopt }, FormatCase { "/out/pdf", std::nullopt },
+        FormatCase { "/out.xlsx/profile", std::nullopt }, FormatCase { "", std::nullopt }));
 
 TEST(FormatTest, OnlySpreadsheetFormatsHoldTables)
 {
@@ -37,6 +42,8 @@ TEST(FormatTest, OnlySpreadsheetFormatsHoldTables)
     EXPECT_FALSE(writers::IsTableFormat(Format::Html));
     EXPECT_FALSE(writers::IsTableFormat(Format::Pdf));
     EXPECT_FALSE(writers::IsTableFormat(Format::CaseBundle));
+    EXPECT_FALSE(writers::IsTableFormat(Format::SourcesTsv));
+    EXPECT_FALSE(writers::IsTableFormat(Format::UnshownTsv));
     EXPECT_THROW(writers::CreateTableFile(Format::Pdf, "report.pdf"), std::invalid_argument);
 }
 

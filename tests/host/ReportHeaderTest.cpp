@@ -1,8 +1,10 @@
 // What a report's header says about the examination: the alerts of a changed
 // download, the case details given, the digests from the ledger, the times
-// with and without a zone, the integrity statement, the tables and the footer.
+// with and without a zone, the integrity statement, the tables (the rows'
+// sources and the elements not shown among them) and the footer.
 
 #include "host/viewer/ReportHeader.h"
+#include "host/viewer/SourceTables.h"
 #include "host/viewer/Verification.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -218,6 +220,84 @@ TEST(ReportHeaderTest, TablesHoldTheLedgerAndTheReconciliation)
         "UserInfo/UserInfo.xml", "10",
         ledger::StatusName(ledger::ReconciliationLine::Status::kSizeDiffers) } };
     EXPECT_EQ(reconciliation.rows, reconciliationRows);
+}
+
+// Rows from the document with their line, one written in an attribute, the
+// picture as a whole file, and one whose line is not known.
+core::ProfileSources SampleSources()
+{
+    core::ProfileSources sources;
+    sources.document = QStringLiteral("/d/UserInfo/UserInfo.xml");
+    sources.rows = {
+        { "Name", "Anna\tBell", { sources.document, "/GoogleUserInfo/Name/DisplayName", 4 } },
+        { "Language", "de", { sources.document, "/GoogleUserInfo/Name/@lang", 3 } },
+        { "Picture", "[image 12 bytes .png]", { "/d/UserInfo/Avatar/1", "", 0 } },
+        { "E-mail", "a@example.com", { sources.document, "/GoogleUserInfo/Emails/Email[2]/Value", 0 } },
+    };
+    sources.unshown = {
+        { "/GoogleUserInfo/Unknown", 12, "kept\nwhole" },
+        { "/GoogleUserInfo/Name[2]/DisplayName", 15, "Second" },
+    };
+    return sources;
+}
+
+TEST(ReportHeaderTest, TheSourcesAndTheElementsNotShownFollowTheLedgerFromAModuleThatTells)
+{
+    viewer::Examination examination = Examined();
+    examination.sources = SampleSources();
+
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(examination, {}, kUnchanged, kReported);
+
+    ASSERT_EQ(header.tables.size(), 4u);
+    EXPECT_EQ(header.tables[0].title, "Integrity ledger");
+    EXPECT_EQ(header.tables[1].title, "Manifest reconciliation");
+    const writers::ReportTable& sources = header.tables[2];
+    EXPECT_EQ(sources.title, "Sources");
+    EXPECT_EQ(sources.columns, QStringList({ "Label", "Value", "File", "Path", "Line" }));
+    const std::vector<QStringList> sourceRows = {
+        { "Name", "Anna\tBell", "/d/UserInfo/UserInfo.xml", "/GoogleUserInfo/Name/DisplayName", "4" },
+        { "Language", "de", "/d/UserInfo/UserInfo.xml", "/GoogleUserInfo/Name/@lang", "3" },
+        { "Picture", "[image 12 bytes .png]", "/d/UserInfo/Avatar/1", "", "" },
+        { "E-mail", "a@example.com", "/d/UserInfo/UserInfo.xml", "/GoogleUserInfo/Emails/Email[2]/Value", "" },
+    };
+    EXPECT_EQ(sources.rows, sourceRows);
+    const writers::ReportTable& unshown = header.tables[3];
+    EXPECT_EQ(unshown.title, "Elements not shown");
+    EXPECT_EQ(unshown.columns, QStringList({ "Path", "Line", "Text" }));
+    const std::vector<QStringList> unshownRows = { { "/GoogleUserInfo/Unknown", "12", "kept\nwhole" },
+        { "/GoogleUserInfo/Name[2]/DisplayName", "15", "Second" } };
+    EXPECT_EQ(unshown.rows, unshownRows);
+}
+
+TEST(ReportHeaderTest, NoElementNotShownIsSaidInARowNoElementCouldFill)
+{
+    viewer::Examination examination = Examined();
+    examination.sources = SampleSources();
+    examination.sources->unshown.clear();
+
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(examination, {}, kUnchanged, kReported);
+
+    ASSERT_EQ(header.tables.size(), 4u);
+    const writers::ReportTable& unshown = header.tables[3];
+    ASSERT_EQ(unshown.rows.size(), 1u);
+    const QStringList& row = unshown.rows[0];
+    EXPECT_TRUE(row[0].startsWith("(none")) << row[0].toStdString();
+    EXPECT_FALSE(row[0].startsWith('/')) << "a path of the document starts with /";
+    EXPECT_EQ(row[1], "");
+    EXPECT_EQ(row[2], "");
+    // The exports' own table holds what the module said: nothing.
+    EXPECT_TRUE(viewer::UnshownTable(*examination.sources).rows.empty());
+}
+
+TEST(ReportHeaderTest, AModuleThatDoesNotTellTheSourcesLeavesBothSectionsOut)
+{
+    viewer::Examination examination = Examined();
+    examination.sources.reset();
+
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(examination, {}, kUnchanged, kReported);
+
+    ASSERT_EQ(header.tables.size(), 2u);
+    EXPECT_EQ(header.tables[1].title, "Manifest reconciliation");
 }
 
 // Two ledgers are compared only when both were taken whole.

@@ -1,5 +1,6 @@
 #include "host/writers/ExaminerHeader.h"
 #include "host/writers/TableFile.h"
+#include "host/writers/TsvReportTable.h"
 
 #include "tests/host/WriterTestData.h"
 
@@ -65,30 +66,57 @@ TEST_F(TsvTableFileTest, HoldsTheProfilesRowsOnlyAfterTheExaminationIsAdded)
     EXPECT_EQ(Saved(), "Key\tValue\nName\tAnn Example\n");
 }
 
+// A cell and the text a TSV line holds for it: every control character
+// escaped, nothing else changed.
+const struct {
+    std::string value;
+    std::string escaped;
+} kEscapes[] = {
+    { std::string("a\0b", 3), "a\\x00b" },
+    { "\x01\x1B[31m\x1F\x7F", "\\x01\\x1B[31m\\x1F\\x7F" },
+    { "tab\there\\x41", "tab\\there\\\\x41" },
+    { "a\\b\r\nc", "a\\\\b\\r\\nc" },
+    { "\xC2\x80\xC2\x9F\xEF\xBF\xBE", "\xC2\x80\xC2\x9F\xEF\xBF\xBE" },
+    { "=HYPERLINK(\"x\")", "=HYPERLINK(\"x\")" },
+    { "+1", "+1" },
+    { "-2", "-2" },
+    { "@SUM(A1)", "@SUM(A1)" },
+};
+
 TEST_F(TsvTableFileTest, EscapesEveryControlCharacterAndNothingElse)
 {
-    const struct {
-        std::string value;
-        std::string line;
-    } cases[] = {
-        { std::string("a\0b", 3), "Value\ta\\x00b" },
-        { "\x01\x1B[31m\x1F\x7F", "Value\t\\x01\\x1B[31m\\x1F\\x7F" },
-        { "tab\there\\x41", "Value\ttab\\there\\\\x41" },
-        { "\xC2\x80\xC2\x9F\xEF\xBF\xBE", "Value\t\xC2\x80\xC2\x9F\xEF\xBF\xBE" },
-        { "=HYPERLINK(\"x\")", "Value\t=HYPERLINK(\"x\")" },
-        { "+1", "Value\t+1" },
-        { "-2", "Value\t-2" },
-        { "@SUM(A1)", "Value\t@SUM(A1)" },
-    };
     {
         const auto table = file->CreateTable("UserInfo", 0);
-        for (const auto& c : cases)
+        for (const auto& c : kEscapes)
             test::WriteRow(*table, "Value", [&] { table->WriteText("Value", c.value); });
     }
     std::string expected = "Key\tValue\n";
-    for (const auto& c : cases)
-        expected += c.line + "\n";
+    for (const auto& c : kEscapes)
+        expected += "Value\t" + c.escaped + "\n";
     EXPECT_EQ(Saved(), expected);
+}
+
+// A table of the examination on its own: its column names, then its rows,
+// every cell escaped as the profile's rows are.
+TEST(TsvReportTableTest, WritesTheColumnsThenTheRowsEscapedAsTheProfilesRows)
+{
+    test::TempDir folder;
+    const boost::filesystem::path path = folder.Path() / "profile.unshown.tsv";
+    writers::ReportTable table { "Elements not shown", { "Path", "Line", "Text\tnote" }, {} };
+    std::string expected = "Path\tLine\tText\\tnote\n";
+    for (const auto& c : kEscapes) {
+        table.rows.push_back({ "/GoogleUserInfo/Name/@lang", "", QString::fromStdString(c.value) });
+        expected += "/GoogleUserInfo/Name/@lang\t\t" + c.escaped + "\n";
+    }
+    table.rows.push_back({ "", "", "" });
+    expected += "\t\t\n";
+
+    writers::SaveTsvReportTable(table, test::QPath(path));
+    EXPECT_EQ(test::ReadFile(path), expected);
+
+    table.rows.clear();
+    writers::SaveTsvReportTable(table, test::QPath(path));
+    EXPECT_EQ(test::ReadFile(path), "Path\tLine\tText\\tnote\n");
 }
 
 TEST_F(TsvTableFileTest, AppendsTheRowsOfEveryTableAfterOneHeader)

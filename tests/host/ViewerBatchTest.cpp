@@ -137,13 +137,14 @@ TEST_F(ViewerBatchTest, TheFormatsAskedForAreWrittenAndTheSummaryNeedsNoTsv)
 {
     NewDownload("case/only");
 
-    const test::ProgramResult result
-        = RunViewer({ "--batch", Root().string(), "--out", Out().string(), "--export-formats", "pdf,xlsx,jsonld" });
+    const test::ProgramResult result = RunViewer(
+        { "--batch", Root().string(), "--out", Out().string(), "--export-formats", "pdf,xlsx,jsonld,unshown.tsv" });
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(fs::is_regular_file(Out() / "only" / "profile.pdf"));
     EXPECT_TRUE(fs::is_regular_file(Out() / "only" / "profile.xlsx"));
     EXPECT_TRUE(fs::is_regular_file(Out() / "only" / "profile.jsonld"));
+    EXPECT_EQ(test::ReadFile(Out() / "only" / "profile.unshown.tsv").rfind("Path\tLine\tText\n", 0), 0u);
     EXPECT_FALSE(fs::exists(Out() / "only" / "profile.tsv"));
     EXPECT_FALSE(fs::exists(Out() / "only" / "profile.html"));
     EXPECT_EQ(test::Lines(test::ReadFile(Out() / "summary.tsv")),

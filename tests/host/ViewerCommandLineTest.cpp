@@ -49,11 +49,15 @@ TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
     const std::vector<Case> cases = {
         { { "--bogus", Manifest() }, "Unknown option 'bogus'" },
         { { "--export", tsv }, "--export and --screenshot need a MANIFEST" },
-        { { "--export", OutFile("profile.doc"), Manifest() }, "unknown format" },
+        { { "--export", OutFile("profile.doc"), Manifest() },
+            "unknown format; use .xlsx, .tsv, .sources.tsv, .unshown.tsv, .html, .pdf or .jsonld" },
         { { "--screenshot", OutFile("v.png"), "--width", "0", Manifest() }, "--width needs a whole number" },
         { { "--screenshot", OutFile("v.png"), "--height", "tall", Manifest() }, "--height needs a whole number" },
         { { "--export", tsv, Manifest(), Manifest() }, "only one MANIFEST" },
         { { "--export", inside, Manifest() }, "refusing to write inside the download folder" },
+        { { "--export", (Download() / "UserInfo" / "profile.sources.tsv").string(), Manifest() },
+            "refusing to write inside" },
+        { { "--export", (Download() / "profile.unshown.tsv").string(), Manifest() }, "refusing to write inside" },
         { { "--screenshot", (Download() / "view.png").string(), Manifest() }, "refusing to write inside" },
         { { "--export", (Download() / "Manifest" / ".." / ".." / "download" / "x.pdf").string(), Manifest() },
             "refusing to write inside" },
@@ -138,6 +142,7 @@ TEST_F(ViewerCommandLineTest, OneFileNamedTwiceIsBadUsage)
     const std::vector<std::vector<std::string>> cases = {
         { "--export", OutFile("r.pdf"), "--screenshot", OutFile("r.pdf") },
         { "--export", OutFile("r.tsv"), "--export", OutFile("r.tsv") },
+        { "--export", OutFile("r.sources.tsv"), "--export", OutFile("sub/../r.sources.tsv") },
         { "--export", OutFile("r.pdf"), "--export", OutFile("sub/../r.pdf") },
         { "--export", OutFile("alias.pdf"), "--screenshot", OutFile("./r.pdf") },
     };

@@ -1,7 +1,8 @@
 // The examination's record in the viewer's exports, run as a separate
 // program on a download made awkward on purpose: the ledger of every entry,
 // the comparison with the manifest, the verification before each export,
-// the case details and the times, and the download left exactly as it was.
+// the case details and the times, the rows' sources and the elements not
+// shown, and the download left exactly as it was.
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/TextLines.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <regex>
@@ -391,6 +393,162 @@ TEST_F(ViewerExaminationTest, CaseDetailsAndBothTimesHeadEveryReport)
     for (std::size_t at = pdf.find(footer); at != std::string::npos; at = pdf.find(footer, at + 1))
         ++footers;
     EXPECT_EQ(footers, static_cast<std::size_t>(pageCount)) << pdf;
+}
+
+// The lines of a TSV file, each split at its tabs (a tab in a cell is escaped).
+Rows TsvRows(const std::string& path)
+{
+    Rows rows;
+    for (const std::string& line : test::Lines(test::ReadFile(path))) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+            cells.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        cells.push_back(line.substr(start));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+bool SameFile(const fs::path& one, const fs::path& other)
+{
+    boost::system::error_code error;
+    return fs::equivalent(one, other, error) && !error;
+}
+
+bool HasRow(const Rows& rows, const std::vector<std::string>& row)
+{
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// Whether the document's line (1-based) holds the element, or the attribute,
+// that the path's last step names.
+bool LineHolds(const std::vector<std::string>& document, const std::string& path, const std::string& line)
+{
+    const std::string step = path.substr(path.rfind('/') + 1);
+    const std::string name = step.substr(0, step.find('['));
+    const std::size_t number = std::stoul(line);
+    if (name.empty() || number == 0 || number > document.size())
+        return false;
+    const std::string& text = document[number - 1];
+    if (name[0] == '@')
+        return Contains(text, " " + name.substr(1) + "=\"");
+    return Contains(text, "<" + name + ">") || Contains(text, "<" + name + " ");
+}
+
+// Where the rows of the sample's page are written, and which of its
+// elements no row shows, in the viewer's reports and exports.
+class ViewerSourcesTest : public ViewerCommandLineTest {
+public:
+    fs::path Document() const { return Download() / "UserInfo" / "UserInfo.xml"; }
+    std::vector<std::string> DocumentLines() const { return test::Lines(test::ReadFile(Document())); }
+};
+
+// With an element the page does not read, and an attribute on it, after
+// Gender (line 17).
+TEST_F(ViewerSourcesTest, EveryRowsLineInTheDocumentHoldsItsElement)
+{
+    std::string profile = test::ReadFile(Document());
+    const std::string gender = "<Gender>female</Gender>";
+    profile.replace(profile.find(gender), gender.size(), gender + "\n  <Hobby kind=\"outdoor\">trails</Hobby>");
+    Replace("UserInfo/UserInfo.xml", profile);
+
+    const test::ProgramResult result = RunViewer({ "--export", OutFile("r.tsv"), "--export", OutFile("r.sources.tsv"),
+        "--export", OutFile("r.unshown.tsv"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Rows sources = TsvRows(OutFile("r.sources.tsv"));
+    const Rows rows = TsvRows(OutFile("r.tsv"));
+    ASSERT_GE(sources.size(), 2u);
+    EXPECT_EQ(sources[0], std::vector<std::string>({ "Label", "Value", "File", "Path", "Line" }));
+    // The .tsv holds the page's rows alone: the sources' rows, in their order.
+    ASSERT_EQ(sources.size(), rows.size());
+    const std::vector<std::string> document = DocumentLines();
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const std::vector<std::string>& row = sources[i];
+        ASSERT_EQ(row.size(), 5u) << i;
+        EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 2), rows[i]) << i;
+        // The picture is a whole file.
+        if (row[3].empty()) {
+            EXPECT_TRUE(SameFile(row[2], Download() / "UserInfo" / "Avatar" / "104857600123456789012")) << row[2];
+            continue;
+        }
+        EXPECT_TRUE(SameFile(row[2], Document())) << row[2];
+        EXPECT_TRUE(LineHolds(document, row[3], row[4])) << row[3] << " at line " << row[4];
+    }
+    const auto withPath = [&sources](const std::string& path) {
+        const auto found = std::find_if(
+            sources.begin(), sources.end(), [&path](const auto& row) { return row.size() == 5 && row[3] == path; });
+        return found == sources.end() ? std::vector<std::string>() : *found;
+    };
+    EXPECT_EQ(withPath("/GoogleUserInfo/DisplayName"),
+        std::vector<std::string>(
+            { "Display name:", "Élodie Varga-Novák", Document().string(), "/GoogleUserInfo/DisplayName", "5" }));
+    EXPECT_EQ(withPath("/GoogleUserInfo/Emails/Email[2]/Value").at(4), "49");
+
+    const Rows unshown = TsvRows(OutFile("r.unshown.tsv"));
+    ASSERT_FALSE(unshown.empty());
+    EXPECT_EQ(unshown[0], std::vector<std::string>({ "Path", "Line", "Text" }));
+    EXPECT_TRUE(HasRow(unshown, { "/GoogleUserInfo/Hobby", "17", "trails" }));
+    EXPECT_TRUE(HasRow(unshown, { "/GoogleUserInfo/Hobby/@kind", "17", "outdoor" }));
+    for (std::size_t i = 1; i < unshown.size(); ++i) {
+        ASSERT_EQ(unshown[i].size(), 3u) << i;
+        EXPECT_TRUE(LineHolds(document, unshown[i][0], unshown[i][1])) << unshown[i][0] << " at " << unshown[i][1];
+    }
+}
+
+// The sample as it is: both sections end the HTML and the PDF, after the
+// reconciliation, and have worksheets of their own; their rows are those of
+// the TSV files, each at the line of its element.
+TEST_F(ViewerSourcesTest, BothSectionsEndTheReportsAndHaveTheirWorksheets)
+{
+    const test::ProgramResult result
+        = RunViewer({ "--export", OutFile("r.html"), "--export", OutFile("r.pdf"), "--export", OutFile("r.xlsx"),
+            "--export", OutFile("r.sources.tsv"), "--export", OutFile("r.unshown.tsv"), Manifest() });
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string html = test::ReadFile(OutFile("r.html"));
+    const std::size_t reconciliation = html.find(">Manifest reconciliation<");
+    const std::size_t sourcesHeading = html.find(">Sources<");
+    const std::size_t unshownHeading = html.find(">Elements not shown<");
+    ASSERT_NE(unshownHeading, std::string::npos);
+    EXPECT_LT(reconciliation, sourcesHeading);
+    EXPECT_LT(sourcesHeading, unshownHeading);
+    const Rows htmlSources = HtmlTable(html, "Sources");
+    const Rows tsvSources = TsvRows(OutFile("r.sources.tsv"));
+    ASSERT_EQ(htmlSources.size(), tsvSources.size());
+    EXPECT_EQ(htmlSources[0], tsvSources[0]);
+    EXPECT_TRUE(HasRow(htmlSources,
+        { "Display name:", "Élodie Varga-Novák", Document().string(), "/GoogleUserInfo/DisplayName", "5" }));
+    const std::vector<std::string> document = DocumentLines();
+    for (std::size_t i = 1; i < htmlSources.size(); ++i) {
+        ASSERT_EQ(htmlSources[i].size(), 5u) << i;
+        if (!htmlSources[i][3].empty())
+            EXPECT_TRUE(LineHolds(document, htmlSources[i][3], htmlSources[i][4])) << htmlSources[i][3];
+    }
+    const Rows htmlUnshown = HtmlTable(html, "Elements not shown");
+    EXPECT_EQ(htmlUnshown, TsvRows(OutFile("r.unshown.tsv")));
+    ASSERT_GE(htmlUnshown.size(), 2u) << "the sample holds elements that no row shows";
+    for (std::size_t i = 1; i < htmlUnshown.size(); ++i)
+        EXPECT_TRUE(LineHolds(document, htmlUnshown[i].at(0), htmlUnshown[i].at(1))) << htmlUnshown[i].at(0);
+    const std::string firstUnshown = htmlUnshown[1][0];
+
+    // The PDF wraps a long path after its slashes: its text without white space.
+    std::string pdf = test::RunProgram(PDFTOTEXT_PROGRAM, { OutFile("r.pdf"), "-" }).out;
+    pdf.erase(std::remove_if(pdf.begin(), pdf.end(), [](unsigned char c) { return std::isspace(c); }), pdf.end());
+    const std::size_t pdfReconciliation = pdf.find("Manifestreconciliation");
+    const std::size_t pdfSources = pdf.find("Sources", pdfReconciliation);
+    const std::size_t pdfUnshown = pdf.find("Elementsnotshown", pdfSources);
+    EXPECT_NE(pdfReconciliation, std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("/GoogleUserInfo/DisplayName", pdfSources), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(firstUnshown, pdfUnshown), std::string::npos) << pdf;
+
+    const std::vector<std::string> sourcesSheet = SheetStrings(OutFile("r.xlsx"), "Sources");
+    EXPECT_NE(std::find(sourcesSheet.begin(), sourcesSheet.end(), "/GoogleUserInfo/DisplayName"), sourcesSheet.end());
+    const std::vector<std::string> unshownSheet = SheetStrings(OutFile("r.xlsx"), "Elements not shown");
+    EXPECT_NE(std::find(unshownSheet.begin(), unshownSheet.end(), firstUnshown), unshownSheet.end());
 }
 
 // A large download's ledgers, the open's and the verification's, show their

@@ -3,6 +3,7 @@
 #include "host/writers/PdfReport.h"
 #include "host/writers/ReportDocument.h"
 #include "host/writers/TableFile.h"
+#include "host/writers/TsvReportTable.h"
 #include "host/writers/WriteError.h"
 
 #include "tests/host/WriterTestData.h"
@@ -27,6 +28,12 @@ SaveStep PrepareTableFile(writers::Format format, const QString& path)
     std::shared_ptr<writers::TableFile> file = writers::CreateTableFile(format, path);
     test::WriteSampleRows(*file->CreateTable("UserInfo", 0));
     return [file] { file->Save(); };
+}
+
+SaveStep PrepareTsvReportTable(const QString& path)
+{
+    const writers::ReportTable table { "Sources", { "Label", "Value" }, { { "Name", "Ann Example" } } };
+    return [table, path] { writers::SaveTsvReportTable(table, path); };
 }
 
 template <void (*Save)(const writers::ReportDocument&, const writers::ExaminerHeader&, const QString&)>
@@ -141,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WriterSaveTest,
     ::testing::Values(WriterCase { "profile.xlsx",
                           [](const QString& path) { return PrepareTableFile(writers::Format::Xlsx, path); } },
         WriterCase { "profile.tsv", [](const QString& path) { return PrepareTableFile(writers::Format::Tsv, path); } },
+        WriterCase { "profile.sources.tsv", PrepareTsvReportTable },
         WriterCase { "report.html", PrepareReport<writers::SaveHtmlReport> },
         WriterCase { "report.pdf", PrepareReport<writers::SavePdfReport> }));
 
