@@ -525,8 +525,9 @@ TEST_F(ViewerSourcesTest, BothSectionsEndTheReportsAndHaveTheirWorksheets)
     const std::vector<std::string> document = DocumentLines();
     for (std::size_t i = 1; i < htmlSources.size(); ++i) {
         ASSERT_EQ(htmlSources[i].size(), 5u) << i;
-        if (!htmlSources[i][3].empty())
+        if (!htmlSources[i][3].empty()) {
             EXPECT_TRUE(LineHolds(document, htmlSources[i][3], htmlSources[i][4])) << htmlSources[i][3];
+        }
     }
     const Rows htmlUnshown = HtmlTable(html, "Elements not shown");
     EXPECT_EQ(htmlUnshown, TsvRows(OutFile("r.unshown.tsv")));
