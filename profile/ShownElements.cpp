@@ -80,8 +80,8 @@ std::string OwnText(const TiXmlElement& element)
 {
     std::string text;
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (const TiXmlText* part = child->ToText())
-            text += part->ValueStr();
+        if (const TiXmlText* piece = child->ToText())
+            text += piece->ValueStr();
     }
     return text;
 }
