@@ -9,7 +9,7 @@
 
 namespace cmn::utils {
 
-// A link shown as plain text, losing neither part: the url when text is
+// A link shown as plain text that keeps both its text and url: the url when text is
 // empty or equal to it, otherwise "text <url>".
 QString LinkAsText(const std::string& url, const std::string& text);
 

@@ -19,9 +19,15 @@ std::vector<NameCount> CountChildNames(const TiXmlNode& parent)
     return counts;
 }
 
-std::string Step(const std::string& name, int position, int count)
+void AppendStep(std::string& path, const std::string& name, int position, int count)
 {
-    return count > 1 ? name + '[' + std::to_string(position) + ']' : name;
+    path += '/';
+    path += name;
+    if (count > 1) {
+        path += '[';
+        path += std::to_string(position);
+        path += ']';
+    }
 }
 
 }  // namespace placement
@@ -30,8 +36,9 @@ namespace {
 
 using ::userinfo::UserInfo;
 
-// The element's step below its parent, its position found among its siblings.
-std::string StepOf(const TiXmlElement& element)
+// Appends the element's step below its parent, its position found among its
+// siblings.
+void AppendStepOf(std::string& path, const TiXmlElement& element)
 {
     const TiXmlNode* parent = element.Parent();
     int position = 0;
@@ -44,17 +51,28 @@ std::string StepOf(const TiXmlElement& element)
         if (sibling == &element)
             position = count;
     }
-    return placement::Step(element.ValueStr(), position, count);
+    placement::AppendStep(path, element.ValueStr(), position, count);
 }
 
-// The element's path: the ancestor's when there is one, then the steps down
-// to the element; without one, from the document's root.
+// Appends the element's path: the ancestor's when there is one, then the
+// steps down to the element; without one, from the document's root.
+void AppendPathUpTo(std::string& path, const PlacedElement* ancestor, const TiXmlElement& element)
+{
+    if (ancestor && &element == &ancestor->element) {
+        path += ancestor->path;
+        return;
+    }
+    if (const TiXmlElement* parent = element.Parent() ? element.Parent()->ToElement() : nullptr)
+        AppendPathUpTo(path, ancestor, *parent);
+    AppendStepOf(path, element);
+}
+
 std::string PathUpTo(const PlacedElement* ancestor, const TiXmlElement& element)
 {
-    if (ancestor && &element == &ancestor->element)
-        return ancestor->path;
-    const TiXmlElement* parent = element.Parent() ? element.Parent()->ToElement() : nullptr;
-    return (parent ? PathUpTo(ancestor, *parent) : std::string()) + '/' + StepOf(element);
+    std::string path;
+    path.reserve(64);
+    AppendPathUpTo(path, ancestor, element);
+    return path;
 }
 
 // The element's direct texts, joined.
@@ -62,39 +80,49 @@ std::string OwnText(const TiXmlElement& element)
 {
     std::string text;
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (const TiXmlText* part = child->ToText())
-            text += part->ValueStr();
+        if (const TiXmlText* piece = child->ToText())
+            text += piece->ValueStr();
     }
     return text;
 }
 
-// Walks the elements below a parent in the document's order, each child's
-// step counted once for its parent; a path is made only for what is listed.
+// Walks the elements below a parent in the document's order; a path is made
+// only for what is listed. Each level keeps the step of its element once
+// made, and the position of the last child placed, so that the entries of a
+// long list are placed without counting their siblings again.
 class UnshownWalk {
 public:
-    UnshownWalk(const std::vector<const TiXmlElement*>& shown, std::vector<UserInfo::Unshown>& unshown)
-        : m_shown(shown)
+    UnshownWalk(const ShownElements& shown, std::vector<UserInfo::Unshown>& unshown)
+        : m_shown(&shown)
         , m_unshown(unshown)
     {
+        m_levels.reserve(16);
     }
 
     void Children(const TiXmlNode& parent)
     {
-        std::vector<placement::NameCount> counts = placement::CountChildNames(parent);
         for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
-            const auto name = std::find_if(counts.begin(), counts.end(),
-                [&](const placement::NameCount& count) { return *count.name == child->ValueStr(); });
-            ++name->seen;
-            m_steps.push_back(&*name);
+            m_levels.push_back({ child });
             Element(*child);
-            m_steps.pop_back();
+            m_levels.pop_back();
         }
     }
 
 private:
+    struct Level {
+        const TiXmlElement* element;
+        // Its step, once made.
+        std::string step;
+        // The last child placed, its position among its same-named siblings
+        // and their number.
+        const TiXmlElement* lastChild = nullptr;
+        int lastPosition = 0;
+        int lastCount = 0;
+    };
+
     void Element(const TiXmlElement& element)
     {
-        const bool listed = !std::binary_search(m_shown.begin(), m_shown.end(), &element);
+        const bool listed = element.GetUserData() != m_shown;
         std::string text = listed ? OwnText(element) : std::string();
         if (!text.empty())
             m_unshown.push_back({ Path(), element.Row(), std::move(text) });
@@ -103,17 +131,51 @@ private:
         Children(element);
     }
 
-    std::string Path() const
+    std::string Path()
     {
         std::string path;
-        for (const placement::NameCount* step : m_steps)
-            path += '/' + placement::Step(*step->name, step->seen, step->count);
+        for (std::size_t depth = 0; depth < m_levels.size(); ++depth) {
+            if (m_levels[depth].step.empty())
+                m_levels[depth].step = Step(depth == 0 ? nullptr : &m_levels[depth - 1], *m_levels[depth].element);
+            path += m_levels[depth].step;
+        }
         return path;
     }
 
-    const std::vector<const TiXmlElement*>& m_shown;
+    // The element's step; the parent's level, when there is one, remembers it.
+    static std::string Step(Level* parent, const TiXmlElement& element)
+    {
+        std::string step;
+        if (!parent) {
+            AppendStepOf(step, element);
+            return step;
+        }
+        const std::string& name = element.ValueStr();
+        if (!parent->lastChild || parent->lastChild->ValueStr() != name) {
+            parent->lastChild = nullptr;
+            parent->lastPosition = 0;
+            parent->lastCount = 0;
+            for (const TiXmlElement* sibling = parent->element->FirstChildElement(); sibling;
+                 sibling = sibling->NextSiblingElement())
+                parent->lastCount += sibling->ValueStr() == name ? 1 : 0;
+        }
+        const TiXmlElement* from
+            = parent->lastChild ? parent->lastChild->NextSiblingElement() : parent->element->FirstChildElement();
+        for (const TiXmlElement* sibling = from; sibling; sibling = sibling->NextSiblingElement()) {
+            if (sibling->ValueStr() != name)
+                continue;
+            ++parent->lastPosition;
+            if (sibling == &element)
+                break;
+        }
+        parent->lastChild = &element;
+        placement::AppendStep(step, name, parent->lastPosition, parent->lastCount);
+        return step;
+    }
+
+    const ShownElements* m_shown;
     std::vector<UserInfo::Unshown>& m_unshown;
-    std::vector<const placement::NameCount*> m_steps;
+    std::vector<Level> m_levels;
 };
 
 }  // namespace
@@ -130,14 +192,14 @@ std::string PathOf(const TiXmlElement& element)
 
 void ShownElements::Note(const TiXmlElement& element)
 {
-    m_shown.push_back(&element);
+    // The parse's document is its own; the mark names this note-taker.
+    const_cast<TiXmlElement&>(element).SetUserData(this);
 }
 
-std::vector<UserInfo::Unshown> ShownElements::ListUnshown(const TiXmlDocument& document)
+std::vector<UserInfo::Unshown> ShownElements::ListUnshown(const TiXmlDocument& document) const
 {
-    std::sort(m_shown.begin(), m_shown.end());
     std::vector<UserInfo::Unshown> unshown;
-    UnshownWalk(m_shown, unshown).Children(document);
+    UnshownWalk(*this, unshown).Children(document);
     return unshown;
 }
 

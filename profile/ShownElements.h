@@ -30,18 +30,16 @@ std::string PathOf(const TiXmlElement& element);
 template <typename Function> void ForEachPlacedChild(const PlacedElement& parent, Function function);
 
 // The elements whose text a row of the page shows, or decides what a row
-// shows. Noted while the parse reads them; listed against the document once
-// it is read.
+// shows. Noted while the parse reads them, in the elements' user data, which
+// nothing else of the parse's own document uses; listed against the document
+// once it is read.
 class ShownElements {
 public:
     void Note(const TiXmlElement& element);
     // The document's elements with text that were not noted, and every
     // attribute (a last step "@name"), in the document's order. Comments,
     // declarations and processing instructions are no elements.
-    std::vector<::userinfo::UserInfo::Unshown> ListUnshown(const TiXmlDocument& document);
-
-private:
-    std::vector<const TiXmlElement*> m_shown;
+    std::vector<::userinfo::UserInfo::Unshown> ListUnshown(const TiXmlDocument& document) const;
 };
 
 namespace placement {
@@ -54,7 +52,8 @@ struct NameCount {
     int seen;
 };
 std::vector<NameCount> CountChildNames(const TiXmlNode& parent);
-std::string Step(const std::string& name, int position, int count);
+// Appends "/name", with "[position]" when count is more than 1.
+void AppendStep(std::string& path, const std::string& name, int position, int count);
 
 }  // namespace placement
 
@@ -71,7 +70,11 @@ template <typename Function> void ForEachPlacedChild(const PlacedElement& parent
         }
         placement::NameCount& name = counts[last];
         ++name.seen;
-        function(PlacedElement { *child, parent.path + '/' + placement::Step(*name.name, name.seen, name.count) });
+        std::string path;
+        path.reserve(parent.path.size() + name.name->size() + 8);
+        path = parent.path;
+        placement::AppendStep(path, *name.name, name.seen, name.count);
+        function(PlacedElement { *child, std::move(path) });
     }
 }
 

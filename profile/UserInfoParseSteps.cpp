@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -59,13 +60,17 @@ void ExtractUrls(const ProfileFieldReader& reader, const PlacedElement& profile,
         const TiXmlElement* type = reader.Find(entry.element, "Type");
         if (!type)
             return;
-        // The type decides the row's caption; the address is the row's link.
-        reader.NoteShown(*type);
-        UserInfo::Source labelSource;
-        UserInfo::Source valueSource;
-        UserInfo::Link link { reader.ReadText(entry, "Label", noName, &labelSource), cmn::xml::GetElementText(type),
-            reader.ReadText(entry, "Value", noValue, &valueSource) };
-        link.source = std::move(link.label.empty() ? valueSource : labelSource);
+        // The type decides the row's caption; the address is the row's link
+        // when the label is shown.
+        const TiXmlElement* label = reader.Find(entry.element, "Label");
+        const TiXmlElement* value = reader.Find(entry.element, "Value");
+        for (const TiXmlElement* shown : { type, label, value }) {
+            if (shown)
+                reader.NoteShown(*shown);
+        }
+        UserInfo::Link link { label ? cmn::xml::GetElementText(label) : noName, cmn::xml::GetElementText(type),
+            value ? cmn::xml::GetElementText(value) : noValue };
+        link.source = ProfileFieldReader::SourceOf(entry, link.label.empty() ? value : label);
         const bool social = link.type == "otherProfile" || ::userinfo::IsSocialLink(link.value);
         (social ? record.socialProfiles : record.links).push_back(std::move(link));
     });
@@ -76,28 +81,29 @@ void ExtractEmails(const ProfileFieldReader& reader, const PlacedElement& profil
     const std::string noValue = cmn::TrUtf8(QT_TRANSLATE_NOOP("cmn", "No Value"));
     // The type and value of the address kept as the account's; a later one
     // replaces it, so they are noted as shown only at the end.
-    std::vector<const TiXmlElement*> primary;
+    std::array<const TiXmlElement*, 2> primary {};
+    const auto note = [&](const std::array<const TiXmlElement*, 2>& elements) {
+        for (const TiXmlElement* element : elements) {
+            if (element)
+                reader.NoteShown(*element);
+        }
+    };
     ForEachEntry(reader, profile, "Emails", [&](const PlacedElement& entry) {
         const TiXmlElement* type = reader.Find(entry.element, "Type");
         if (!type)
             return;
         const TiXmlElement* value = reader.Find(entry.element, "Value");
         UserInfo::Email email { cmn::xml::GetElementText(type), value ? cmn::xml::GetElementText(value) : noValue,
-            reader.SourceOf(entry, value) };
-        std::vector<const TiXmlElement*> shown { type };
-        if (value)
-            shown.push_back(value);
+            ProfileFieldReader::SourceOf(entry, value) };
         if (email.type == "account") {
             record.primaryEmail = std::move(email);
-            primary = std::move(shown);
+            primary = { type, value };
             return;
         }
         record.emails.push_back(std::move(email));
-        for (const TiXmlElement* element : shown)
-            reader.NoteShown(*element);
+        note({ type, value });
     });
-    for (const TiXmlElement* element : primary)
-        reader.NoteShown(*element);
+    note(primary);
 }
 
 void ExtractOrganizations(const ProfileFieldReader& reader, const PlacedElement& profile, UserInfo& record)
