@@ -1,8 +1,8 @@
 #include "host/writers/ReportHtml.h"
 
+#include "common/CellText.h"
 #include "common/PictureDecoding.h"
 #include "host/writers/ExaminerHeader.h"
-#include "host/writers/ImagePlaceholder.h"
 #include "host/writers/ImageType.h"
 #include "host/writers/ReportDocument.h"
 #include "host/writers/WebLink.h"
@@ -154,7 +154,7 @@ private:
     static QString Link(const std::string& url, const std::string& text)
     {
         if (!IsWebLink(url))
-            return Escaped(LinkAsText(url, text));
+            return Escaped(cmn::utils::LinkAsText(url, text));
         const QString target = QString::fromStdString(url).toHtmlEscaped();
         if (text.empty() || text == url)
             return LinkHtml(target, Escaped(url));
@@ -172,7 +172,7 @@ private:
             return source.isEmpty() ? text : LinkHtml(source.toHtmlEscaped(), text);
         }
         const QString source = m_mode == ImageMode::Resource ? ResourceName(image, section, index) : DataUri(image);
-        const QString placeholder = ImagePlaceholder(static_cast<std::size_t>(image.bytes.size()), image.extension);
+        const QString placeholder = cmn::utils::ImagePlaceholder(static_cast<std::size_t>(image.bytes.size()), image.extension);
         if (source.isEmpty())
             return placeholder.toHtmlEscaped();
         return QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(source.toHtmlEscaped(), placeholder.toHtmlEscaped());

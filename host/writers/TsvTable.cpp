@@ -1,9 +1,7 @@
 #include "host/writers/TsvTable.h"
 
+#include "common/CellText.h"
 #include "common/LineEscape.h"
-
-#include "host/writers/ImagePlaceholder.h"
-#include "host/writers/WebLink.h"
 
 #include <algorithm>
 
@@ -68,12 +66,12 @@ void TsvTable::WriteText(const std::string& column, const std::string& text)
 
 void TsvTable::WriteHyperlink(const std::string& column, const std::string& url, const std::string& text)
 {
-    m_content->failure.Guard([&] { SetCell(column, LinkAsText(url, text)); });
+    m_content->failure.Guard([&] { SetCell(column, cmn::utils::LinkAsText(url, text)); });
 }
 
 void TsvTable::WriteImage(const std::string& column, const char*, std::size_t size, const std::string& extension)
 {
-    m_content->failure.Guard([&] { SetCell(column, ImagePlaceholder(size, extension)); });
+    m_content->failure.Guard([&] { SetCell(column, cmn::utils::ImagePlaceholder(size, extension)); });
 }
 
 void TsvTable::WriteImageFile(

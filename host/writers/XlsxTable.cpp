@@ -1,6 +1,6 @@
 #include "host/writers/XlsxTable.h"
 
-#include "host/writers/ImagePlaceholder.h"
+#include "common/CellText.h"
 #include "host/writers/SheetText.h"
 #include "host/writers/WebLink.h"
 #include "host/writers/XlsxWorkbook.h"
@@ -73,7 +73,7 @@ void XlsxTable::WriteHyperlink(const std::string& column, const std::string& url
                 == LXW_NO_ERROR)
                 return;
         }
-        WriteString(cell, LinkAsText(url, text).toStdString());
+        WriteString(cell, cmn::utils::LinkAsText(url, text).toStdString());
     });
 }
 
@@ -83,7 +83,7 @@ void XlsxTable::WriteImage(const std::string& column, const char* data, std::siz
         const Cell cell = CellOf(column);
         const QByteArray bytes = data ? QByteArray(data, static_cast<int>(size)) : QByteArray();
         if (!InsertImage(cell, bytes))
-            WriteString(cell, ImagePlaceholder(size, extension).toStdString());
+            WriteString(cell, cmn::utils::ImagePlaceholder(size, extension).toStdString());
     });
 }
 
