@@ -8,7 +8,8 @@ namespace placement {
 std::vector<NameCount> CountChildNames(const TiXmlNode& parent)
 {
     std::vector<NameCount> counts;
-    for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.FirstChild()); child;
+         child = cmn::xml::ElementFrom(child->NextSibling())) {
         const auto found = std::find_if(
             counts.rbegin(), counts.rend(), [&](const NameCount& count) { return *count.name == child->ValueStr(); });
         if (found != counts.rend())
@@ -80,8 +81,8 @@ std::string OwnText(const TiXmlElement& element)
 {
     std::string text;
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (const TiXmlText* piece = child->ToText())
-            text += piece->ValueStr();
+        if (child->Type() == TiXmlNode::TINYXML_TEXT)
+            text += child->ValueStr();
     }
     return text;
 }
@@ -101,7 +102,8 @@ public:
 
     void Children(const TiXmlNode& parent)
     {
-        for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.FirstChild()); child;
+             child = cmn::xml::ElementFrom(child->NextSibling())) {
             m_levels.push_back({ child });
             Element(*child);
             m_levels.pop_back();
@@ -155,13 +157,13 @@ private:
             parent->lastChild = nullptr;
             parent->lastPosition = 0;
             parent->lastCount = 0;
-            for (const TiXmlElement* sibling = parent->element->FirstChildElement(); sibling;
-                 sibling = sibling->NextSiblingElement())
+            for (const TiXmlElement* sibling = cmn::xml::ElementFrom(parent->element->FirstChild()); sibling;
+                 sibling = cmn::xml::ElementFrom(sibling->NextSibling()))
                 parent->lastCount += sibling->ValueStr() == name ? 1 : 0;
         }
-        const TiXmlElement* from
-            = parent->lastChild ? parent->lastChild->NextSiblingElement() : parent->element->FirstChildElement();
-        for (const TiXmlElement* sibling = from; sibling; sibling = sibling->NextSiblingElement()) {
+        const TiXmlElement* from = cmn::xml::ElementFrom(
+            parent->lastChild ? parent->lastChild->NextSibling() : parent->element->FirstChild());
+        for (const TiXmlElement* sibling = from; sibling; sibling = cmn::xml::ElementFrom(sibling->NextSibling())) {
             if (sibling->ValueStr() != name)
                 continue;
             ++parent->lastPosition;

@@ -3,6 +3,7 @@
 // Where the profile document writes what the page shows, and what it writes
 // that the page does not show.
 
+#include "common/xml/DocumentAccess.h"
 #include "profile/UserInfo.h"
 
 #include <tinyxml.h>
@@ -61,7 +62,8 @@ template <typename Function> void ForEachPlacedChild(const PlacedElement& parent
 {
     std::vector<placement::NameCount> counts = placement::CountChildNames(parent.element);
     std::size_t last = 0;
-    for (const TiXmlElement* child = parent.element.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.element.FirstChild()); child;
+         child = cmn::xml::ElementFrom(child->NextSibling())) {
         // A list's entries mostly share one name: the last one looked up comes first.
         if (*counts[last].name != child->ValueStr()) {
             last = 0;

@@ -15,16 +15,6 @@
 namespace cmn::xml {
 namespace {
 
-// The first element among the node and its following siblings, or null:
-// TinyXML's FirstChildElement and NextSiblingElement, without a call and a
-// virtual cast for every node.
-const TiXmlElement* ElementFrom(const TiXmlNode* node)
-{
-    while (node && node->Type() != TiXmlNode::TINYXML_ELEMENT)
-        node = node->NextSibling();
-    return static_cast<const TiXmlElement*>(node);
-}
-
 // Depth-first, pre-order walk over the elements from `first` on: first's
 // subtree, then its following siblings' subtrees, never above `boundary`
 // (first's parent), and never into an element that `enters` refuses.

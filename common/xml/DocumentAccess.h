@@ -12,6 +12,16 @@
 
 namespace cmn::xml {
 
+// The first element among the node and its following siblings, or null:
+// TinyXML's FirstChildElement and NextSiblingElement, without a call and a
+// virtual cast for every node.
+inline const TiXmlElement* ElementFrom(const TiXmlNode* node)
+{
+    while (node && node->Type() != TiXmlNode::TINYXML_ELEMENT)
+        node = node->NextSibling();
+    return static_cast<const TiXmlElement*>(node);
+}
+
 // The first element of that name in the document, depth first, or null.
 const TiXmlElement* FindElement(const TiXmlDocument& document, const std::string& name);
 // The first element of that name among the element's descendants, depth
