@@ -104,7 +104,7 @@ public:
     {
         for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.FirstChild()); child;
              child = cmn::xml::ElementFrom(child->NextSibling())) {
-            m_levels.push_back({ child });
+            m_levels.push_back({ child, {} });
             Element(*child);
             m_levels.pop_back();
         }
