@@ -35,7 +35,7 @@ QString CancelledProblem()
 
 FileDigest::FileDigest(DigestKinds kinds)
     : m_kinds(std::move(kinds))
-    , m_buffer(kBufferSize)
+    , m_buffer(new unsigned char[kBufferSize])
 {
     for (std::size_t i = 0; i < m_kinds.size(); ++i)
         m_contexts.push_back(EVP_MD_CTX_new());
@@ -76,7 +76,7 @@ FileDigest::Result FileDigest::Digest(int fd, qint64 expectedSize, const OnBytes
         EVP_DigestInit_ex(m_contexts[i], Algorithm(m_kinds[i]), nullptr);
     qint64 total = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, m_buffer.data(), m_buffer.size());
+        const ssize_t count = ::read(fd, m_buffer.get(), kBufferSize);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -84,7 +84,7 @@ FileDigest::Result FileDigest::Digest(int fd, qint64 expectedSize, const OnBytes
         if (count == 0)
             break;
         for (EVP_MD_CTX* context : m_contexts)
-            EVP_DigestUpdate(context, m_buffer.data(), static_cast<std::size_t>(count));
+            EVP_DigestUpdate(context, m_buffer.get(), static_cast<std::size_t>(count));
         total += count;
         if (!onBytes(count))
             return { {}, CancelledProblem() };

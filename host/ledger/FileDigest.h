@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,9 @@ private:
     DigestKinds m_kinds;
     // One per kind, in the same order.
     std::vector<evp_md_ctx_st*> m_contexts;
-    std::vector<unsigned char> m_buffer;
+    // Left uninitialised: a page of it is touched only when a read fills it,
+    // so the reader of a few small files holds a few pages, not 1 MiB.
+    std::unique_ptr<unsigned char[]> m_buffer;
 };
 
 }  // namespace ledger

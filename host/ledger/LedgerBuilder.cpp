@@ -50,9 +50,20 @@ private:
     qint64 m_reported = 0;
 };
 
-// Reads the files on `threads` workers, each taking the next file of the
-// list; once cancelled, the files left are marked unread.
-void ReadFiles(const std::vector<WalkedEntry*>& files, int root, const DigestKinds& kinds, int threads,
+// Bytes that are worth a thread of their own: starting one costs about as
+// much as reading and digesting this much, so a download of a few small files
+// is read on the calling thread alone.
+constexpr qint64 kBytesPerWorker = FileDigest::kBufferSize;
+
+std::size_t WorkersFor(std::size_t files, qint64 bytes, int threads)
+{
+    const auto byBytes = static_cast<std::size_t>(bytes / kBytesPerWorker) + 1;
+    return std::max<std::size_t>(1, std::min({ static_cast<std::size_t>(threads), files, byBytes }));
+}
+
+// Reads the files on up to `threads` workers, each taking the next file of
+// the list; once cancelled, the files left are marked unread.
+void ReadFiles(const std::vector<WalkedEntry*>& files, qint64 bytes, int root, const DigestKinds& kinds, int threads,
     ProgressMeter& meter, const std::atomic_bool& cancelled)
 {
     std::atomic_size_t next { 0 };
@@ -74,7 +85,11 @@ void ReadFiles(const std::vector<WalkedEntry*>& files, int root, const DigestKin
             meter.Add(0, true);
         }
     };
-    const std::size_t workers = std::min(static_cast<std::size_t>(threads), files.size());
+    const std::size_t workers = WorkersFor(files.size(), bytes, threads);
+    if (workers == 1) {
+        work();
+        return;
+    }
     std::vector<std::thread> running;
     for (std::size_t i = 0; i < workers; ++i)
         running.emplace_back(work);
@@ -132,7 +147,7 @@ Ledger LedgerBuilder::Take(const QString& folder)
 
     ProgressMeter meter(m_progress, total);
     const int wanted = m_threads > 0 ? m_threads : QThread::idealThreadCount();
-    ReadFiles(files, root.Get(), m_kinds, std::max(wanted, 1), meter, m_cancelled);
+    ReadFiles(files, total, root.Get(), m_kinds, std::max(wanted, 1), meter, m_cancelled);
 
     for (WalkedEntry& found : walked)
         ledger.entries.push_back(std::move(found.entry));

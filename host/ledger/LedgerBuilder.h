@@ -9,18 +9,19 @@ namespace ledger {
 
 // Takes the ledger of a download folder: walks it without following links,
 // reads every regular file once (O_NOATIME where the caller owns the file)
-// and updates every digest from the same buffer, on several threads. Never
-// opens anything that is not a regular file, never writes. Every folder below
-// the download is an entry of its own; a folder that cannot be opened carries
-// the reason, and a download folder that cannot be opened gives the single
-// entry "." with the reason.
+// and updates every digest from the same buffer, on several threads when
+// there is enough to read to be worth them. Never opens anything that is not
+// a regular file, never writes. Every folder below the download is an entry
+// of its own; a folder that cannot be opened carries the reason, and a
+// download folder that cannot be opened gives the single entry "." with the
+// reason.
 class LedgerBuilder {
 public:
     // Bytes read so far and bytes to read in all; called from worker threads,
     // one call at a time.
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
-    // threads: files read at once; 0 for one per core.
+    // threads: files read at once, at most; 0 for one per core.
     explicit LedgerBuilder(DigestKinds kinds, int threads = 0);
 
     void SetProgress(Progress progress);
