@@ -15,12 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 
 #include <openssl/crypto.h>
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 
 namespace {
 
@@ -33,16 +32,33 @@ bool HasDisplay()
 // Qt looks into the session's runtime folder (XDG_RUNTIME_DIR) as the
 // application starts. Where the session has none, as in a container, Qt
 // would make a shared one in the temporary folder, leave it there and warn;
-// this run gets a private one instead, removed when the program ends.
-std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/userinfo-viewer-runtime-XXXXXX"));
-    if (folder->isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
-    return folder;
-}
+// this run gets a private one instead, removed when the program ends. It is
+// made with mkdtemp, not QTemporaryDir, whose first name would seed Qt's
+// global random generator from the processor: longer than the rest of a
+// command-line export's start.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        QByteArray path = QFile::encodeName(QDir::tempPath()) + "/userinfo-viewer-runtime-XXXXXX";
+        if (::mkdtemp(path.data()) == nullptr)
+            return;
+        m_path = QFile::decodeName(path);
+        qputenv("XDG_RUNTIME_DIR", path);
+    }
+    ~PrivateRuntimeFolder()
+    {
+        if (!m_path.isEmpty())
+            QDir(m_path).removeRecursively();
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    QString m_path;
+};
 
 int RunWindow(const viewer::ViewerOptions& options)
 {
@@ -94,11 +110,13 @@ int main(int argc, char* argv[])
     // Here libcrypto serves the module's log, one cipher asked for by name,
     // and MD5 for the workbooks: neither the system's OpenSSL configuration
     // nor the name tables of every cipher and digest are loaded, which were
-    // a third of what an export spent beyond starting Qt, and 0.5 MB. Before
-    // anything starts libcrypto.
-    OPENSSL_init_crypto(
-        OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS, nullptr);
-    const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
+    // a third of what an export spent beyond starting Qt, and 0.5 MB. Nor is
+    // libcrypto's state freed piece by piece at exit, where the system takes
+    // the process's memory back anyway. Before anything starts libcrypto.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS
+            | OPENSSL_INIT_NO_ATEXIT,
+        nullptr);
+    const PrivateRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
     QApplication::setApplicationName(QStringLiteral("userinfo-viewer"));

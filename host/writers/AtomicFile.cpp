@@ -20,11 +20,14 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 
-// A hidden name beside path that nothing else picks.
+// A hidden name beside path that nothing else picks. The one number comes
+// from the system's generator: the first use of Qt's global one would seed
+// its whole state from it, which costs a command-line export more than its
+// writing.
 QByteArray TemporaryNameBeside(const QString& path)
 {
     const QFileInfo target(path);
-    const QString random = QString::number(QRandomGenerator::global()->generate64(), 16);
+    const QString random = QString::number(QRandomGenerator::system()->generate64(), 16);
     return QFile::encodeName(target.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(target.fileName(), random)));
 }
 
