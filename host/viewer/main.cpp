@@ -10,6 +10,7 @@
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/VersionText.h"
 #include "host/viewer/ViewerOptions.h"
+#include "host/writers/Format.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +19,10 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -59,6 +62,19 @@ public:
 private:
     QString m_path;
 };
+
+// Whether the run draws: the window, a screenshot, a PDF report, or a case,
+// whose reports are drawn. Only then does it start a QApplication; the other
+// exports need Qt's core alone, and are spared the platform plug-in and the
+// font configuration that it reads as it closes, most of what a small
+// export took.
+bool Draws(const viewer::ViewerOptions& options)
+{
+    if (!options.IsBatch() || !options.screenshot.isEmpty() || options.IsCase())
+        return true;
+    return std::any_of(options.exports.begin(), options.exports.end(),
+        [](const QString& path) { return writers::FormatOfPath(path) == writers::Format::Pdf; });
+}
 
 int RunWindow(const viewer::ViewerOptions& options)
 {
@@ -117,9 +133,11 @@ int main(int argc, char* argv[])
             | OPENSSL_INIT_NO_ATEXIT,
         nullptr);
     const PrivateRuntimeFolder runtimeFolder;
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
-    QApplication::setApplicationName(QStringLiteral("userinfo-viewer"));
+    const std::unique_ptr<QCoreApplication> application = Draws(parsed.options)
+        ? std::make_unique<QApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("userinfo-viewer"));
+    QCoreApplication::setApplicationName(QStringLiteral("userinfo-viewer"));
     if (parsed.version) {
         std::fputs(qUtf8Printable(viewer::VersionText()), stdout);
         return viewer::ExitCode::kSuccess;
