@@ -230,16 +230,25 @@ TEST_F(ViewerCommandLineTest, ExportsTheSampleInEveryFormat)
 // output, and on standard error only each export's progress, lines of
 // "<file>: <done>/<total>" that end at the total. The temporary folder is
 // left as it was. The long profile's page is built after it is shown, and
-// shows its progress bar meanwhile.
+// shows its progress bar meanwhile. The same holds for exports that draw
+// nothing, which run without a QApplication.
 TEST_F(ViewerCommandLineTest, AnOffscreenRunPrintsOnlyTheExportsProgress)
 {
     struct Case {
         const char* name;
         int addedEmails;
+        std::vector<std::string> exports;
+        bool screenshot;
     };
-    const Case cases[] = { { "the sample", 0 }, { "a long profile", 3000 } };
-    const std::vector<std::string> exports
+    const std::vector<std::string> drawn
         = { OutFile("profile.xlsx"), OutFile("profile.tsv"), OutFile("profile.html"), OutFile("profile.pdf") };
+    const std::vector<std::string> notDrawn
+        = { OutFile("profile.xlsx"), OutFile("profile.tsv"), OutFile("profile.html") };
+    const Case cases[] = {
+        { "the sample", 0, drawn, true },
+        { "the sample, nothing drawn", 0, notDrawn, false },
+        { "a long profile", 3000, drawn, true },
+    };
     const fs::path temporary = m_temp.Path() / "tmp";
     fs::create_directory(temporary);
     test::ScopedEnvironment environment;
@@ -251,9 +260,11 @@ TEST_F(ViewerCommandLineTest, AnOffscreenRunPrintsOnlyTheExportsProgress)
         if (c.addedEmails > 0)
             Replace("UserInfo/UserInfo.xml", ProfileWithEmails(c.addedEmails));
         std::vector<std::string> arguments;
-        for (const std::string& target : exports)
+        for (const std::string& target : c.exports)
             arguments.insert(arguments.end(), { "--export", target });
-        arguments.insert(arguments.end(), { "--screenshot", OutFile("view.png"), Manifest() });
+        if (c.screenshot)
+            arguments.insert(arguments.end(), { "--screenshot", OutFile("view.png") });
+        arguments.push_back(Manifest());
 
         const test::ProgramResult result = RunViewer(arguments);
 
@@ -263,14 +274,14 @@ TEST_F(ViewerCommandLineTest, AnOffscreenRunPrintsOnlyTheExportsProgress)
         for (const std::string& line : test::Lines(result.err)) {
             std::smatch match;
             ASSERT_TRUE(std::regex_match(line, match, progressLine)) << c.name << ": " << line;
-            ASSERT_NE(std::find(exports.begin(), exports.end(), match[1].str()), exports.end())
+            ASSERT_NE(std::find(c.exports.begin(), c.exports.end(), match[1].str()), c.exports.end())
                 << c.name << ": " << line;
             const long long done = std::stoll(match[2].str());
             const long long total = std::stoll(match[3].str());
             EXPECT_LE(done, total) << c.name << ": " << line;
             last[match[1].str()] = { done, total };
         }
-        for (const std::string& target : exports) {
+        for (const std::string& target : c.exports) {
             ASSERT_EQ(last.count(target), 1u) << c.name << ": no progress for " << target;
             EXPECT_EQ(last[target].first, last[target].second) << c.name << ": " << target;
         }
