@@ -70,9 +70,12 @@ core::ProfileSources CollectProfileSources(const UserInfoView& record, const QSt
     SourcedRowTable table(document, picture);
     UserInfoExport(&table, [&table](const UserInfoView::Source& source) { table.HearSource(source); }).Write(record);
     core::ProfileSources sources { document, table.TakeRows(), {} };
-    sources.unshown.reserve(record.unshown.size());
-    for (const auto& element : record.unshown)
-        sources.unshown.push_back({ element.path, element.line, element.text });
+    const UnshownList::Entries& unshown = record.unshown.List();
+    sources.unshown.reserve(unshown.size());
+    for (const UserUnshown& element : unshown) {
+        sources.unshown.push_back(
+            { QString::fromStdString(element.path), element.line, QString::fromStdString(element.text) });
+    }
     return sources;
 }
 

@@ -71,7 +71,9 @@ public:
     // The profile of the last parse as the page shows it.
     core::ProfileRecord GetProfileRecord() const override;
     // Where the rows of the last parse's profile come from, and what of the
-    // document they leave out; the rows of the exports also without one.
+    // document they leave out; the rows of the exports also without one. What
+    // they leave out is listed on the first call after a parse, once, from
+    // whichever thread calls.
     core::ProfileSources GetProfileSources() const override;
 
 protected:

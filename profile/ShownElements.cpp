@@ -55,6 +55,16 @@ void AppendStepOf(std::string& path, const TiXmlElement& element)
     placement::AppendStep(path, element.ValueStr(), position, count);
 }
 
+// The path of a child of the placed element, made in one allocation.
+std::string PathOfChild(const PlacedElement& parent, const TiXmlElement& child)
+{
+    std::string path;
+    path.reserve(parent.path.size() + child.ValueStr().size() + 16);
+    path = parent.path;
+    AppendStepOf(path, child);
+    return path;
+}
+
 // Appends the element's path: the ancestor's when there is one, then the
 // steps down to the element; without one, from the document's root.
 void AppendPathUpTo(std::string& path, const PlacedElement* ancestor, const TiXmlElement& element)
@@ -184,6 +194,9 @@ private:
 
 std::string PathBelow(const PlacedElement& ancestor, const TiXmlElement& element)
 {
+    // The fields of a container are mostly its children.
+    if (element.Parent() == &ancestor.element)
+        return PathOfChild(ancestor, element);
     return PathUpTo(&ancestor, element);
 }
 

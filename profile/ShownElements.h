@@ -43,6 +43,13 @@ public:
     std::vector<::userinfo::UserInfo::Unshown> ListUnshown(const TiXmlDocument& document) const;
 };
 
+// The parse's document with the marks of what its rows show, kept after the
+// parse so that what no row shows is listed only when asked for.
+struct MarkedDocument {
+    TiXmlDocument document;
+    ShownElements shown;
+};
+
 namespace placement {
 
 // The number of the parent's child elements of each name, for the names in

@@ -4,6 +4,7 @@
 // strings and points in time) and shown (Qt strings and date texts).
 
 #include "profile/DateTimeView.h"
+#include "profile/UnshownList.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
@@ -23,15 +24,6 @@ namespace userinfo {
 template <typename String> struct UserSourceTemplate {
     String path;
     int line = 0;
-};
-
-// An element with text, or an attribute, of the profile document that no row
-// of the page shows: its path (an attribute's as a last step "@name"), line
-// and text (the attribute's value), as written.
-template <typename String> struct UserUnshownTemplate {
-    String path;
-    int line = 0;
-    String text;
 };
 
 template <typename String> struct UserNameTemplate {
@@ -136,7 +128,7 @@ template <typename String> struct UserFieldSourcesTemplate {
 template <typename Time, typename String> struct UserInfoTemplate {
     using Source = UserSourceTemplate<String>;
     using FieldSources = UserFieldSourcesTemplate<String>;
-    using Unshown = UserUnshownTemplate<String>;
+    using Unshown = UserUnshown;
     using Name = UserNameTemplate<String>;
     using Email = UserEmailTemplate<String>;
     using Link = UserLinkTemplate<String>;
@@ -174,8 +166,8 @@ template <typename Time, typename String> struct UserInfoTemplate {
     std::vector<Counter> counters;
     UserAgeRange ageRange;
     FieldSources sources;
-    // In the document's order.
-    std::vector<Unshown> unshown;
+    // Listed when first asked for; both forms share one listing.
+    UnshownList unshown;
 };
 
 // As the parser reads it from the profile document.

@@ -27,11 +27,6 @@ UserInfoView::Source Convert(const UserInfo::Source& source)
     return { FromUtf8(source.path), source.line };
 }
 
-UserInfoView::Unshown Convert(const UserInfo::Unshown& unshown)
-{
-    return { FromUtf8(unshown.path), unshown.line, FromUtf8(unshown.text) };
-}
-
 UserInfoView::Flag Convert(const UserInfo::Flag& flag)
 {
     return { flag.present, flag.value, FromUtf8(flag.text), Convert(flag.source) };
@@ -124,7 +119,7 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     ConvertList(parsed.counters, view.counters);
     view.ageRange = parsed.ageRange;
     view.sources = Convert(parsed.sources);
-    ConvertList(parsed.unshown, view.unshown);
+    view.unshown = parsed.unshown;
 }
 
 }  // namespace userinfo

@@ -285,7 +285,9 @@ core::ReadoutFile ReadAvatar(
         return {};
     }
     ExtractBytes(path, record.avatar);
-    if (!cmn::utils::CheckFileExists(path, false))
+    // Bytes read come from a file that is there: only a read that gave none
+    // asks whether it is.
+    if (record.avatar.empty() && !cmn::utils::CheckFileExists(path, false))
         return {};
     return { QString::fromStdString(path.string()), QString() };
 }

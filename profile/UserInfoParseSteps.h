@@ -42,9 +42,9 @@ void ReadAvatarIsDefault(const ProfileFieldReader& reader, const PlacedElement& 
 boost::filesystem::path AvatarPath(
     const boost::filesystem::path& profilePath, const std::string& id, const boost::filesystem::path& downloadFolder);
 
-// Reads the record's picture (AvatarPath); a picture that cannot be read is
-// logged and left empty. Returns the picture file when there is one, or why
-// AvatarPath refused it.
+// Reads the record's picture (AvatarPath) into its bytes, empty until then;
+// a picture that cannot be read is logged and left empty. Returns the
+// picture file when there is one, or why AvatarPath refused it.
 core::ReadoutFile ReadAvatar(const boost::filesystem::path& profilePath, const boost::filesystem::path& downloadFolder,
     ::userinfo::UserInfo& record);
 

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -118,20 +119,20 @@ void UserInfoParser::Parse(::userinfo::UserInfo& record)
 {
     core::ReadoutFile avatar;
     try {
-        TiXmlDocument document;
-        const TiXmlElement* profile = LoadProfile(GetDataPath(), document);
+        const auto marked = std::make_shared<details::MarkedDocument>();
+        const TiXmlElement* profile = LoadProfile(GetDataPath(), marked->document);
         if (!profile) {
             throw cmn::PlugInCommonException(
                 { "google::userinfo::UserInfoParser::Parse", 130 }, NoProfileText().toStdString(), {});
         }
-        details::ShownElements shown;
-        const details::ProfileFieldReader reader(GetWarningSink(), &shown);
+        const details::ProfileFieldReader reader(GetWarningSink(), &marked->shown);
         const details::PlacedElement placed { *profile, details::PathOf(*profile) };
         for (const auto& step : details::ParseSteps())
             details::ExtractGeneralData(step, reader, placed, record);
         avatar = details::ReadAvatar(GetDataPath(), m_downloadFolder, record);
         details::ReadAvatarIsDefault(reader, placed, record);
-        record.unshown = shown.ListUnshown(document);
+        // The document stays with the record until the list is asked for.
+        record.unshown = ::userinfo::UnshownList([marked] { return marked->shown.ListUnshown(marked->document); });
     } catch (const std::exception& e) {
         RecordProfileOutcome(core::ParseOutcome::kParseStopped, FailureText(e));
         throw;

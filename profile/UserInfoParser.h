@@ -24,7 +24,8 @@ public:
     qint64 GetDataSize() const override;
     // Fills a freshly constructed record; raises when the document cannot be
     // read or holds no profile. A value that does not convert is kept as
-    // written, with a warning, and the rest of the profile is read.
+    // written, with a warning, and the rest of the profile is read. The
+    // record's unshown list keeps the parsed document until it is asked for.
     void Parse(::userinfo::UserInfo& record) override;
     // The manifest read when the parser was made, then what the last size
     // count or parse of the profile document found.

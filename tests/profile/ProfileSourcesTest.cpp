@@ -41,9 +41,8 @@ protected:
     static std::vector<std::string> Unshown(const UserInfoView& view)
     {
         std::vector<std::string> lines;
-        for (const auto& element : view.unshown)
-            lines.push_back(
-                element.path.toStdString() + " " + std::to_string(element.line) + " " + element.text.toStdString());
+        for (const auto& element : view.unshown.List())
+            lines.push_back(element.path + " " + std::to_string(element.line) + " " + element.text);
         return lines;
     }
 
