@@ -11,8 +11,11 @@
 #include <archive_entry.h>
 #include <zlib.h>
 
+#include <clocale>
 #include <memory>
 #include <utility>
+
+#include <locale.h>
 
 namespace cmn::archive {
 namespace {
@@ -29,6 +32,38 @@ QString LibraryMessage(struct ::archive* reader)
     const char* message = archive_error_string(reader);
     return QString::fromUtf8(message ? message : "unknown error");
 }
+
+// libarchive gives stored names in the thread's character set: UTF-8 while
+// this object lives, whatever the process's locale, so that no name is lost
+// to a conversion into ASCII.
+class Utf8Names {
+public:
+    Utf8Names()
+    {
+        const locale_t current = duplocale(uselocale(static_cast<locale_t>(0)));
+        if (!current)
+            return;
+        m_utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", current);
+        if (!m_utf8) {
+            freelocale(current);
+            return;
+        }
+        m_previous = uselocale(m_utf8);
+    }
+    ~Utf8Names()
+    {
+        if (!m_utf8)
+            return;
+        uselocale(m_previous);
+        freelocale(m_utf8);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t m_utf8 = static_cast<locale_t>(0);
+    locale_t m_previous = static_cast<locale_t>(0);
+};
 
 [[noreturn]] void Refuse(int line, const QString& message)
 {
@@ -113,6 +148,7 @@ ArchiveReader::ArchiveReader(boost::filesystem::path archive, std::int64_t membe
 
 void ArchiveReader::Walk(MemberVisitor& visitor)
 {
+    const Utf8Names utf8Names;
     ArchiveFile file(m_archive);
     const QString archive = Text(m_archive);
     Reader reader(archive_read_new(), &archive_read_free);
