@@ -87,8 +87,8 @@ ArchiveMember Describe(struct archive_entry* entry, const boost::filesystem::pat
 
 // The member's bytes, read in blocks and refused as soon as they pass the
 // limit, with their SHA-256 and, from a zip, CRC-32.
-MemberContent ReadMember(struct ::archive* reader, struct archive_entry* entry, ArchiveMember member,
-    std::int64_t limit)
+MemberContent ReadMember(
+    struct ::archive* reader, struct archive_entry* entry, ArchiveMember member, std::int64_t limit)
 {
     const QString archive = Text(member.archive);
     const QString name = QString::fromStdString(member.name);
@@ -102,8 +102,8 @@ MemberContent ReadMember(struct ::archive* reader, struct archive_entry* entry, 
                 .arg(name, archive));
     const auto tooLarge = [&] {
         Refuse(__LINE__,
-            QCoreApplication::translate("cmn",
-                "The member %1 of the archive %2 is larger than %3 bytes; it was not read.")
+            QCoreApplication::translate(
+                "cmn", "The member %1 of the archive %2 is larger than %3 bytes; it was not read.")
                 .arg(name, archive)
                 .arg(limit));
     };
@@ -121,8 +121,9 @@ MemberContent ReadMember(struct ::archive* reader, struct archive_entry* entry, 
         if (count < 0) {
             const char* what = archive_entry_is_data_encrypted(entry)
                 ? QT_TRANSLATE_NOOP("cmn", "The member %1 of the archive %2 is encrypted; it was not read: %3")
-                : QT_TRANSLATE_NOOP("cmn", "The member %1 of the archive %2 cannot be read, the archive is "
-                                           "damaged or truncated: %3");
+                : QT_TRANSLATE_NOOP("cmn",
+                    "The member %1 of the archive %2 cannot be read, the archive is "
+                    "damaged or truncated: %3");
             Refuse(__LINE__, QCoreApplication::translate("cmn", what).arg(name, archive, LibraryMessage(reader)));
         }
         if (static_cast<std::int64_t>(content.bytes.size()) + count > limit)
@@ -148,6 +149,7 @@ ArchiveReader::ArchiveReader(boost::filesystem::path archive, std::int64_t membe
 
 void ArchiveReader::Walk(MemberVisitor& visitor)
 {
+    m_bytesRead = 0;
     const Utf8Names utf8Names;
     ArchiveFile file(m_archive);
     const QString archive = Text(m_archive);
@@ -183,14 +185,8 @@ void ArchiveReader::Walk(MemberVisitor& visitor)
         const MemberChoice choice = visitor.Choose(member);
         if (choice == MemberChoice::Stop)
             return;
-        if (choice == MemberChoice::Read) {
-            try {
-                MemberContent content = ReadMember(reader.get(), entry, std::move(member), m_memberLimit);
-                        visitor.Take(std::move(content));
-            } catch (const ArchiveException&) {
-                        throw;
-            }
-        }
+        if (choice == MemberChoice::Read)
+            visitor.Take(ReadMember(reader.get(), entry, std::move(member), m_memberLimit));
     }
 }
 

@@ -18,10 +18,13 @@ public:
     ArchiveReader(boost::filesystem::path archive, std::int64_t memberLimit);
 
     // Asks the visitor about each member in turn, until it says stop or the
-    // members end. Throws ArchiveException for a file that is not an
+    // members end. Throws cmn::SystemErrorException when the archive is not a
+    // readable regular file, and ArchiveException for a file that is not an
     // archive, a damaged or truncated one, and a member asked for that is
     // encrypted, not a regular file or larger than the limit (stopped while
-    // it inflates, whatever its header says).
+    // it inflates, whatever its header says). While it runs, the calling
+    // thread's character set (LC_CTYPE) is UTF-8, the visitor's calls
+    // included, so that libarchive gives every stored name in UTF-8.
     void Walk(MemberVisitor& visitor);
 
     // The bytes read from the archive file by the last walk.

@@ -87,10 +87,9 @@ std::vector<fs::path> OrderGivenParts(const std::vector<fs::path>& archives)
         QStringList given;
         for (const fs::path& archive : archives)
             given << QString::fromStdString(archive.string());
-        const std::string message = QCoreApplication::translate("cmn",
-            "The archives %1 are not parts of one export: parts share their name up to a different part number.")
-                                        .arg(given.join(QStringLiteral(", ")))
-                                        .toStdString();
+        const QString text = QCoreApplication::translate(
+            "cmn", "The archives %1 are not parts of one export: their names must differ in the part number only.");
+        const std::string message = text.arg(given.join(QStringLiteral(", "))).toStdString();
         throw ArchiveException({ "cmn::archive::OrderGivenParts", __LINE__ }, message, message);
     }
     std::vector<fs::path> parts = archives;

@@ -587,6 +587,38 @@
         <source>[image %1 x %2 pixels, too large to show]</source>
         <translation>[图像 %1 x %2 像素，太大无法显示]</translation>
     </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 已加密；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is not a file; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 不是文件；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is larger than %3 bytes; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 大于 %3 字节；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read: %3</source>
+        <translation>归档 %2 中的成员 %1 已加密；未读取：%3</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 cannot be read, the archive is damaged or truncated: %3</source>
+        <translation>无法读取归档 %2 中的成员 %1，归档已损坏或被截断：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip or tar.gz archive.</source>
+        <translation>%1 不是 zip 或 tar.gz 归档。</translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged or truncated: %2</source>
+        <translation>归档 %1 已损坏或被截断：%2</translation>
+    </message>
+    <message>
+        <source>The archives %1 are not parts of one export: their names must differ in the part number only.</source>
+        <translation>归档 %1 不是同一导出的各部分：它们的名称应仅在部分编号上不同。</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

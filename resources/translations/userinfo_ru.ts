@@ -587,6 +587,38 @@
         <source>[image %1 x %2 pixels, too large to show]</source>
         <translation>[изображение %1 x %2 пикселей, слишком большое для показа]</translation>
     </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read.</source>
+        <translation>Элемент %1 архива %2 зашифрован; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is not a file; it was not read.</source>
+        <translation>Элемент %1 архива %2 не является файлом; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is larger than %3 bytes; it was not read.</source>
+        <translation>Элемент %1 архива %2 больше %3 байт; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read: %3</source>
+        <translation>Элемент %1 архива %2 зашифрован; он не прочитан: %3</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 cannot be read, the archive is damaged or truncated: %3</source>
+        <translation>Элемент %1 архива %2 не удаётся прочитать, архив повреждён или обрезан: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip or tar.gz archive.</source>
+        <translation>%1 не является архивом zip или tar.gz.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged or truncated: %2</source>
+        <translation>Архив %1 повреждён или обрезан: %2</translation>
+    </message>
+    <message>
+        <source>The archives %1 are not parts of one export: their names must differ in the part number only.</source>
+        <translation>Архивы %1 не являются частями одного экспорта: их имена должны различаться только номером части.</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

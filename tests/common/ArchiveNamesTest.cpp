@@ -49,8 +49,8 @@ TEST(ExportPartsTest, PartsBesideOneShareItsNameAndSortByNumber)
 {
     test::TempDir dir;
     for (const char* name : { "takeout-20261201T101010Z-10.zip", "takeout-20261201T101010Z-2.zip",
-             "takeout-20261201T101010Z-001.zip", "takeout-20261201T101010Z-001.tgz",
-             "takeout-20261202T080000Z-003.zip", "takeout-20261201T101010Z.zip", "notes.txt" })
+             "takeout-20261201T101010Z-001.zip", "takeout-20261201T101010Z-001.tgz", "takeout-20261202T080000Z-003.zip",
+             "takeout-20261201T101010Z.zip", "notes.txt" })
         dir.WriteFile(name, "");
     fs::create_directory(dir.Path() / "takeout-20261201T101010Z-004.zip");
 
@@ -97,7 +97,7 @@ TEST(ExportPartsTest, PartsGivenTogetherAreOrderedOrRefusedByName)
         } catch (const ArchiveException& e) {
             EXPECT_EQ(e.GetUserMessage(),
                 "The archives " + names
-                    + " are not parts of one export: parts share their name up to a different part number.");
+                    + " are not parts of one export: their names must differ in the part number only.");
         }
     }
 }

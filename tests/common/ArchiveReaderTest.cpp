@@ -5,6 +5,7 @@
 #include "common/archive/ArchiveReader.h"
 #include "common/archive/ExportParts.h"
 #include "common/archive/MemberName.h"
+#include "common/SystemErrorException.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -161,7 +162,8 @@ TEST_F(ArchiveReaderTest, NamesComeOutAsStoredInUtf8WhateverTheLocale)
 {
     // The test program runs in the "C" locale, whose character set is ASCII.
     const std::vector<std::string> names = { "Takeout/Archiv_Übersicht.html", "Takeout/Profil/Profil.json" };
-    for (const char* archive : { "german/takeout-20261201T101010Z-001.zip", "german/takeout-20261201T101010Z-001.tgz" }) {
+    for (const char* archive :
+        { "german/takeout-20261201T101010Z-001.zip", "german/takeout-20261201T101010Z-001.tgz" }) {
         SCOPED_TRACE(archive);
         WantedMembers visitor({ "Takeout/Profil/Profil.json" });
         ArchiveReader(Archive(archive), kLimit).Walk(visitor);
@@ -222,11 +224,14 @@ TEST_F(ArchiveReaderTest, RefusesBrokenArchivesAndMembersNamingThem)
         { "bad/bad-crc.zip",
             "The member Takeout/Profile/Profile.json of the archive %1 cannot be read, the archive is damaged or "
             "truncated: ZIP bad CRC: 0x" },
-        { "bad/encrypted.zip", "The member Takeout/Profile/Profile.json of the archive %1 is encrypted; it was not read." },
+        { "bad/encrypted.zip",
+            "The member Takeout/Profile/Profile.json of the archive %1 is encrypted; it was not read." },
         { "bad/bomb.zip",
-            "The member Takeout/Profile/Profile.json of the archive %1 is larger than 16777216 bytes; it was not read." },
+            "The member Takeout/Profile/Profile.json of the archive %1 is larger than 16777216 bytes; it was not "
+            "read." },
         { "bad/bomb-small-header.zip",
-            "The member Takeout/Profile/Profile.json of the archive %1 is larger than 16777216 bytes; it was not read." },
+            "The member Takeout/Profile/Profile.json of the archive %1 is larger than 16777216 bytes; it was not "
+            "read." },
         { notArchive, "%1 is not a zip or tar.gz archive." },
     };
     for (const Case& c : cases) {
@@ -240,6 +245,17 @@ TEST_F(ArchiveReaderTest, RefusesBrokenArchivesAndMembersNamingThem)
         EXPECT_EQ(message.substr(0, expected.size()), expected) << message;
         // The bombs stop after a small share of their megabyte.
         EXPECT_LT(bytesRead, 256 << 10);
+    }
+}
+
+TEST_F(ArchiveReaderTest, AnArchiveThatIsNoRegularFileIsNotOpened)
+{
+    for (const fs::path& archive : { Archive("missing.zip"), Archive("zip") }) {
+        SCOPED_TRACE(archive.string());
+        EveryMember visitor;
+        ArchiveReader reader(archive, kLimit);
+        EXPECT_THROW(reader.Walk(visitor), cmn::SystemErrorException);
+        EXPECT_TRUE(visitor.seen.empty());
     }
 }
 
