@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <boost/filesystem/operations.hpp>
+#include <zlib.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,7 +155,11 @@ TEST_F(ArchiveReaderTest, ProfileAndPhotoComeOutAsTheFolderHoldsThem)
             EXPECT_EQ(content.member.archive, Archive(c.profilePart));
             EXPECT_TRUE(content.member.regularFile);
             EXPECT_FALSE(content.member.encrypted);
-            EXPECT_EQ(content.crc32.has_value(), c.zip);
+            // The zip's CRC-32 is the file's, as zlib computes it.
+            const std::string bytes = test::ReadFile(file);
+            const auto crc = static_cast<std::uint32_t>(
+                crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+            EXPECT_EQ(content.crc32, c.zip ? std::optional<std::uint32_t>(crc) : std::nullopt);
         }
     }
 }
@@ -171,15 +177,6 @@ TEST_F(ArchiveReaderTest, NamesComeOutAsStoredInUtf8WhateverTheLocale)
         ASSERT_EQ(visitor.read.size(), 1u);
         EXPECT_EQ(visitor.read[0].bytes, test::ReadFile(fs::path(SAMPLES_DIR) / "google-takeout" / kProfile));
     }
-}
-
-TEST_F(ArchiveReaderTest, ZipCrc32IsTheMembersAsStored)
-{
-    // As `unzip -v` lists them for the sample's profile and photo.
-    WantedMembers visitor({ kProfile });
-    ArchiveReader(Archive("zip/" + kExport + "-001.zip"), kLimit).Walk(visitor);
-    ASSERT_EQ(visitor.read.size(), 1u);
-    EXPECT_EQ(visitor.read[0].crc32, 0x20c03615u);
 }
 
 TEST_F(ArchiveReaderTest, PartsOfTheSplitExportAreFoundBesideEither)
