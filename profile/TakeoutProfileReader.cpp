@@ -57,11 +57,14 @@ QString PointerText(const Placed& placed)
     return QString::fromStdString(placed.pointer.Text());
 }
 
-cmn::PlugInCommonException Unreadable(const char* text, const QString& documentName, const QString& why)
+// The failure's message and its English form for the log: the text with
+// the document's name and why, each in its own form.
+cmn::PlugInCommonException Unreadable(
+    const char* text, const QString& documentName, const QString& why, const QString& whyInEnglish)
 {
     return cmn::PlugInCommonException({ kFunction, __LINE__ },
         QCoreApplication::translate("cmn", text).arg(documentName, why).toStdString(),
-        QString::fromLatin1(text).arg(documentName, why).toStdString());
+        QString::fromLatin1(text).arg(documentName, whyInEnglish).toStdString());
 }
 
 // The document's tree; raises when the bytes are not JSON or hold no object.
@@ -72,13 +75,16 @@ Document ReadObjectDocument(const std::string& bytes, const QString& documentNam
         document = Document::Read(bytes);
     } catch (const cmn::json::JsonException& e) {
         throw Unreadable(QT_TRANSLATE_NOOP("cmn", "%1 is not a JSON document: %2"), documentName,
-            QString::fromStdString(e.GetUserMessage()));
+            QString::fromStdString(e.GetUserMessage()), QString::fromStdString(e.GetFullMessage()));
     }
     const Value& root = document->Root();
     if (root.type != ValueType::kObject) {
+        const char* const why = QT_TRANSLATE_NOOP("cmn", "its top level, at line %1, column %2, is %3, not an object");
+        const QString line = QString::number(root.position.line);
+        const QString column = QString::number(root.position.column);
         throw Unreadable(QT_TRANSLATE_NOOP("cmn", "%1 holds no profile: %2"), documentName,
-            QCoreApplication::translate("cmn", "its top level, at line %1, column %2, is %3, not an object")
-                .arg(QString::number(root.position.line), QString::number(root.position.column), TypeText(root.type)));
+            QCoreApplication::translate("cmn", why).arg(line, column, TypeText(root.type)),
+            QString::fromLatin1(why).arg(line, column, TypeText(root.type)));
     }
     return std::move(*document);
 }

@@ -343,6 +343,7 @@ TEST(TakeoutProfileReaderTest, ADocumentWithoutAProfileIsRefusedWithLineAndColum
             ADD_FAILURE() << "read: " << c.json.substr(0, 40);
         } catch (const cmn::PlugInCommonException& e) {
             EXPECT_EQ(e.GetUserMessage(), kName + c.message);
+            EXPECT_EQ(e.GetFullMessage(), kName + c.message);
         }
     }
 }
