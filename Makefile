@@ -121,7 +121,8 @@ check-interop: build
 # a working corpus in $(FUZZ_DIR), so the seeds stay as they are.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link fuzz_xml_depth fuzz_archive
+FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link fuzz_xml_depth fuzz_archive \
+  fuzz_json fuzz_takeout_profile
 
 fuzz:
 	@scripts/setup fuzz
