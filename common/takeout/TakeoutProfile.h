@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/archive/MemberContent.h"
+#include "common/takeout/TakeoutExport.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cmn::takeout {
+
+// The most bytes the profile document and the photo may take in memory.
+inline constexpr std::int64_t kDocumentLimit = 16 * 1024 * 1024;
+inline constexpr std::int64_t kPhotoLimit = 32 * 1024 * 1024;
+
+// The profile of a Takeout export, read into memory without writing anything.
+// For an unpacked export, each member's name is its path below the export's
+// folder and its archive is empty; its digests are of the bytes read.
+struct TakeoutProfile {
+    // The profile document, "Takeout/Profile/Profile.json" or a translated
+    // form such as "Takeout/Profil/Profil.json".
+    cmn::archive::MemberContent document;
+    // "ProfilePhoto.jpg" beside the document; none when the export has none.
+    std::optional<cmn::archive::MemberContent> photo;
+    // The name of the folder the document was found in, as written: "Profile",
+    // or a translated one found by the document's content.
+    std::string folderName;
+};
+
+// Finds the profile document of the export and reads it with its photo: by
+// its English name, else by content (a JSON object with the profile's keys
+// in a folder directly below "Takeout"). Each archive part is walked once as
+// far as needed. Throws TakeoutException when the export holds no profile,
+// and cmn::archive::ArchiveException (damaged archive, encrypted or oversized
+// member) and cmn::SystemErrorException (unreadable file) as they come.
+TakeoutProfile FindProfile(const TakeoutExport& source);
+
+// The path that names the profile document to the module: the file below the
+// folder, or the member below the archive part that holds it, such as
+// ".../takeout-20261201T101010Z-002.zip/Takeout/Profile/Profile.json".
+boost::filesystem::path ProfilePath(const TakeoutExport& source, const TakeoutProfile& profile);
+
+// Reads the profile document that a path made by ProfilePath names, with the
+// photo beside it; an archive's other parts are found beside it. None when
+// the path names no file or archive member of a Takeout export. Throws as
+// FindProfile.
+std::optional<TakeoutProfile> ReadProfileAt(const boost::filesystem::path& profilePath);
+
+}  // namespace cmn::takeout
