@@ -1,0 +1,61 @@
+#include "host/viewer/TakeoutEvidence.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace viewer {
+namespace {
+
+QString PathText(const boost::filesystem::path& path)
+{
+    return QFileInfo(QString::fromStdString(path.string())).absoluteFilePath();
+}
+
+ledger::MemberRead Member(const QString& role, const cmn::archive::MemberContent& content)
+{
+    return { role, PathText(content.member.archive), QString::fromStdString(content.member.name),
+        static_cast<qint64>(content.bytes.size()), content.crc32, QString::fromStdString(content.sha256) };
+}
+
+}  // namespace
+
+std::vector<EvidenceFile> CollectTakeoutEvidence(
+    const cmn::takeout::TakeoutExport& source, const cmn::takeout::TakeoutProfile& profile)
+{
+    std::vector<EvidenceFile> files;
+    if (!source.folder.empty()) {
+        const QDir folder(PathText(source.folder));
+        const auto below = [&folder](const cmn::archive::MemberContent& content) {
+            return folder.filePath(QString::fromStdString(content.member.name));
+        };
+        files.push_back(DescribeEvidence(QStringLiteral("Profile document"), below(profile.document)));
+        files.push_back(DescribeEvidence(QStringLiteral("Profile photo"), profile.photo ? below(*profile.photo) : QString()));
+        return files;
+    }
+    const std::size_t count = source.parts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString role = count == 1 ? QStringLiteral("Archive")
+                                        : QStringLiteral("Archive part %1 of %2").arg(i + 1).arg(count);
+        files.push_back(DescribeEvidence(role, PathText(source.parts[i])));
+    }
+    return files;
+}
+
+std::vector<ledger::MemberRead> MembersRead(const cmn::takeout::TakeoutProfile& profile)
+{
+    if (profile.document.member.archive.empty())
+        return {};
+    std::vector<ledger::MemberRead> members { Member(QStringLiteral("Profile document"), profile.document) };
+    if (profile.photo)
+        members.push_back(Member(QStringLiteral("Profile photo"), *profile.photo));
+    return members;
+}
+
+QString TakeoutLedgerFolder(const cmn::takeout::TakeoutExport& source)
+{
+    if (!source.folder.empty())
+        return PathText(source.folder);
+    return source.parts.empty() ? QString() : QFileInfo(PathText(source.parts.front())).absolutePath();
+}
+
+}  // namespace viewer
