@@ -174,12 +174,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     if (!ReadSide(parser, width, options.size.rwidth(), parsed.error)
         || !ReadSide(parser, height, options.size.rheight(), parsed.error))
         return parsed;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        parsed.error = QStringLiteral("only one MANIFEST may be given");
-        return parsed;
-    }
-    options.manifest = positional.value(0);
+    options.inputs = parser.positionalArguments();
     options.printProfileFacts = parser.isSet(profileFacts);
     options.waitBeforeVerify = parser.isSet(waitBeforeVerify);
     ReadExaminationOptions(parser, caseOptions, hash, timeZone, parsed);
@@ -192,8 +187,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         parsed.error = QStringLiteral("--wait-before-verify does not go with --batch");
         return parsed;
     }
-    if (options.IsBatch() && !options.IsCase() && options.manifest.isEmpty())
-        parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST");
+    if (options.IsBatch() && !options.IsCase() && options.inputs.isEmpty())
+        parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST or a Takeout export");
     return parsed;
 }
 

@@ -9,6 +9,7 @@
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/VersionText.h"
+#include "host/viewer/ViewerInput.h"
 #include "host/viewer/ViewerOptions.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,7 +46,7 @@ std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
     return folder;
 }
 
-int RunWindow(const viewer::ViewerOptions& options)
+int RunWindow(const viewer::ViewerOptions& options, const std::optional<viewer::ViewerInput>& input)
 {
     viewer::UserNotifier notifier;
     viewer::JournalFeed journal;
@@ -61,8 +63,8 @@ int RunWindow(const viewer::ViewerOptions& options)
         QMessageBox::warning(&window, QStringLiteral("userinfo-viewer"),
             QStringLiteral("The journal plug-in is missing; the module's messages go to its log file only."));
     }
-    if (!options.manifest.isEmpty())
-        window.OpenDownload(options.manifest);
+    if (input)
+        window.Open(*input);
     return QApplication::exec();
 }
 
@@ -81,6 +83,15 @@ int main(int argc, char* argv[])
     if (!parsed.error.isEmpty()) {
         std::fprintf(stderr, "userinfo-viewer: %s\nTry 'userinfo-viewer --help'.\n", qUtf8Printable(parsed.error));
         return viewer::ExitCode::kUsage;
+    }
+    std::optional<viewer::ViewerInput> input;
+    if (!parsed.options.inputs.isEmpty()) {
+        QString error;
+        input = viewer::RecogniseInput(parsed.options.inputs, error);
+        if (!input) {
+            std::fprintf(stderr, "userinfo-viewer: %s\n", qUtf8Printable(error));
+            return viewer::ExitCode::kUsage;
+        }
     }
     // Exports, screenshots and the version need no screen.
     if ((parsed.options.IsBatch() || parsed.version) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -108,5 +119,5 @@ int main(int argc, char* argv[])
     }
     if (parsed.options.IsCase())
         return viewer::RunCase(parsed.options);
-    return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options) : RunWindow(parsed.options);
+    return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options, *input) : RunWindow(parsed.options, input);
 }

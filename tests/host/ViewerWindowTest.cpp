@@ -157,7 +157,7 @@ protected:
         m_window->resize(1200, 900);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->OpenDownload(QString::fromStdString(test::SampleManifest().string()));
+        m_window->OpenPaths({ QString::fromStdString(test::SampleManifest().string()) });
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->View() != nullptr; }, 30000));
     }
 
@@ -169,7 +169,7 @@ protected:
         for (const char* file :
             { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
             download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
-        m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+        m_window->OpenPaths({ QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()) });
     }
 
     // Saves the HTML report through the Report menu and its save dialog;
