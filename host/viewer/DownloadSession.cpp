@@ -5,6 +5,7 @@
 #include "host/viewer/DownloadDiagnosis.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
+#include "host/viewer/TakeoutEvidence.h"
 #include "host/viewer/WorkerThread.h"
 
 #include <QDir>
@@ -101,12 +102,21 @@ void DownloadSession::Open(const ViewerInput& input)
             examination->profile = m_module.Record().value_or(core::ProfileRecord {});
             examination->sources = m_module.Sources();
             examination->downloadFolder = DownloadFolder();
-            examination->evidence = CollectEvidence(m_manifestPath, *readout);
+            examination->takeout = m_input.takeout;
+            if (!m_input.takeout)
+                examination->evidence = CollectEvidence(m_manifestPath, *readout);
+            else if (*takeoutProfile)
+                examination->evidence = CollectTakeoutEvidence(*m_input.takeout, **takeoutProfile);
             // Without a profile there is no report, and a manifest path that
             // is not a download's would have the ledger walk a foreign folder.
             if (!m_module.HasProfile())
                 return;
             examination->opened = TakeLedger();
+            if (m_input.takeout) {
+                if (*takeoutProfile)
+                    examination->members = MembersRead(**takeoutProfile);
+                return;
+            }
             const core::ParseReadout given = readout->value_or(core::ParseReadout {});
             examination->reconciliation = ledger::Reconcile(given.manifestEntries, examination->opened,
                 ExpectedFiles(examination->downloadFolder, m_manifestPath, given));
@@ -147,7 +157,10 @@ ledger::Ledger DownloadSession::TakeLedger()
         const std::lock_guard<std::mutex> lock(m_builderMutex);
         m_builder = builder;
     }
-    ledger::Ledger taken = builder->Take(DownloadFolder());
+    // An export in archives vouches for its parts alone, not for what lies beside them.
+    const bool archived = m_input.takeout && m_input.takeout->folder.empty();
+    ledger::Ledger taken
+        = archived ? builder->TakeFiles(ArchiveParts(*m_input.takeout)) : builder->Take(DownloadFolder());
     const std::lock_guard<std::mutex> lock(m_builderMutex);
     m_builder.reset();
     return taken;

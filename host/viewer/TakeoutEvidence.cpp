@@ -1,6 +1,7 @@
 #include "host/viewer/TakeoutEvidence.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace viewer {
@@ -8,7 +9,7 @@ namespace {
 
 QString PathText(const boost::filesystem::path& path)
 {
-    return QFileInfo(QString::fromStdString(path.string())).absoluteFilePath();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path.string()))).absoluteFilePath();
 }
 
 ledger::MemberRead Member(const QString& role, const cmn::archive::MemberContent& content)
@@ -32,11 +33,11 @@ std::vector<EvidenceFile> CollectTakeoutEvidence(
         files.push_back(DescribeEvidence(QStringLiteral("Profile photo"), profile.photo ? below(*profile.photo) : QString()));
         return files;
     }
-    const std::size_t count = source.parts.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString role = count == 1 ? QStringLiteral("Archive")
-                                        : QStringLiteral("Archive part %1 of %2").arg(i + 1).arg(count);
-        files.push_back(DescribeEvidence(role, PathText(source.parts[i])));
+    const QStringList parts = ArchiveParts(source);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString role = parts.size() == 1 ? QStringLiteral("Archive")
+                                               : QStringLiteral("Archive part %1 of %2").arg(i + 1).arg(parts.size());
+        files.push_back(DescribeEvidence(role, parts[i]));
     }
     return files;
 }
@@ -51,11 +52,12 @@ std::vector<ledger::MemberRead> MembersRead(const cmn::takeout::TakeoutProfile& 
     return members;
 }
 
-QString TakeoutLedgerFolder(const cmn::takeout::TakeoutExport& source)
+QStringList ArchiveParts(const cmn::takeout::TakeoutExport& source)
 {
-    if (!source.folder.empty())
-        return PathText(source.folder);
-    return source.parts.empty() ? QString() : QFileInfo(PathText(source.parts.front())).absolutePath();
+    QStringList parts;
+    for (const boost::filesystem::path& part : source.parts)
+        parts << PathText(part);
+    return parts;
 }
 
 }  // namespace viewer

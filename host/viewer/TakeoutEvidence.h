@@ -6,6 +6,7 @@
 #include "host/viewer/Evidence.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -22,8 +23,7 @@ std::vector<EvidenceFile> CollectTakeoutEvidence(
 // none for an unpacked export, whose files are in the ledger.
 std::vector<ledger::MemberRead> MembersRead(const cmn::takeout::TakeoutProfile& profile);
 
-// The folder whose entries the ledger of the export lists: the unpacked
-// export's folder, or the folder of its first part.
-QString TakeoutLedgerFolder(const cmn::takeout::TakeoutExport& source);
+// The export's archive parts, absolute, in part order; none when unpacked.
+QStringList ArchiveParts(const cmn::takeout::TakeoutExport& source);
 
 }  // namespace viewer
