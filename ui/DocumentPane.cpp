@@ -1,6 +1,7 @@
 #include "ui/DocumentPane.h"
 
 #include "common/Translation.h"
+#include "common/takeout/TakeoutProfile.h"
 #include "ui/ElementFinder.h"
 #include "ui/LineNumberedText.h"
 
@@ -9,18 +10,41 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <boost/filesystem/path.hpp>
+
+#include <optional>
+
 namespace userinfo::ui {
 namespace {
 
 const QColor kMarkColour(0xFF, 0xF1, 0x00);
 
-// XML's line ends, as the parse counts lines: "\r\n" and a lone '\r' each
-// end one line.
+// The line ends as the parses count lines (XML's and JSON's alike): "\r\n"
+// and a lone '\r' each end one line.
 QString WithNewlines(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The document's bytes: the file, or the profile document of a Takeout
+// export inside its archive, read in place. None, with why, when neither
+// can be read.
+std::optional<QByteArray> ReadDocument(const QString& path, QString& why)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    why = file.errorString();
+    try {
+        const auto profile = cmn::takeout::ReadProfileAt(boost::filesystem::path(path.toStdWString()));
+        if (profile)
+            return QByteArray::fromStdString(profile->document.bytes);
+    } catch (const std::exception& e) {
+        why = QString::fromStdString(e.what());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,16 +78,16 @@ void DocumentPane::Show(const core::ValueSource& source)
 
 void DocumentPane::Load(const QString& file)
 {
-    QFile document(file);
-    if (document.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (const std::optional<QByteArray> bytes = ReadDocument(file, why)) {
         m_shownFile = file;
-        m_document = WithNewlines(QString::fromUtf8(document.readAll()));
+        m_document = WithNewlines(QString::fromUtf8(*bytes));
         m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 (read-only)")).arg(file));
     } else {
         // Tried again at the next value.
         m_shownFile.clear();
         m_document.clear();
-        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, document.errorString()));
+        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, why));
     }
     m_text->setPlainText(m_document);
 }

@@ -13,7 +13,8 @@ class LineNumberedText;
 // A window of its own, beside the page, with the text of the document a
 // value comes from, read as UTF-8 and never written, scrolled to the value's
 // element and with the element marked. The page keeps one and shows each
-// value's source in it.
+// value's source in it. A Takeout profile document inside an archive is read
+// in place.
 class DocumentPane : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "ui/DocumentPane.h"
 
+#include "tests/support/PackArchive.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TempDir.h"
 #include "ui/LineNumberedText.h"
@@ -119,6 +120,24 @@ TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidNothingMarkedAndTriedAgain)
     m_pane.Show({ missing, QStringLiteral("/GoogleUserInfo/Empty"), 203 });
     EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), missing + " (read-only)");
     EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
+}
+
+// A Takeout profile document inside its archive is read in place, and the
+// value's line marked: a JSON Pointer leads to no XML element.
+TEST_F(DocumentPaneTest, ReadsATakeoutProfileDocumentInsideItsArchive)
+{
+    const std::string json = "{\r\n  \"displayName\": \"Ada\",\r\n  \"gender\": {\"type\": \"female\"}\r\n}\r\n";
+    m_folder.WriteFile("export/Takeout/Profile/Profile.json", json);
+    const boost::filesystem::path zip = m_folder.Path() / "takeout-1.zip";
+    test::PackArchive(zip, m_folder.Path() / "export", { "Takeout/Profile/Profile.json" });
+    const QString document = QString::fromStdString((zip / "Takeout/Profile/Profile.json").string());
+
+    m_pane.Show({ document, QStringLiteral("/gender/type"), 3 });
+
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), document + " (read-only)");
+    EXPECT_EQ(Text()->toPlainText(),
+        QStringLiteral("{\n  \"displayName\": \"Ada\",\n  \"gender\": {\"type\": \"female\"}\n}\n"));
+    EXPECT_EQ(Marked(), QStringLiteral("  \"gender\": {\"type\": \"female\"}"));
 }
 
 }  // namespace
