@@ -30,9 +30,16 @@ struct TakeoutProfile {
 };
 
 // Finds the profile document of the export and reads it with its photo: by
-// its English name, else by content (a JSON object with the profile's keys
-// in a folder directly below "Takeout"). Each archive part is walked once as
-// far as needed. Throws TakeoutException when the export holds no profile,
+// its English name, else by content (the first JSON object, of at most a
+// mebibyte, holding two or more of the profile's keys with their types:
+// displayName, name, emails, birthday, gender) directly in a folder directly
+// below "Takeout". The photo is "ProfilePhoto.jpg" beside the document, else,
+// beside a document that is not the English one, the one .jpg there when
+// there is exactly one. Archive parts are walked in order, each once as far
+// as needed; a photo that passed before its folder was known to be the
+// profile's costs a second walk of its part. An unpacked export is read
+// where it lies: links are not followed. Throws TakeoutException when the
+// export holds no profile or the document or a file is larger than its limit,
 // and cmn::archive::ArchiveException (damaged archive, encrypted or oversized
 // member) and cmn::SystemErrorException (unreadable file) as they come.
 TakeoutProfile FindProfile(const TakeoutExport& source);
