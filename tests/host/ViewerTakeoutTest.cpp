@@ -165,7 +165,8 @@ TEST_F(ViewerTakeoutTest, AnExportWithoutAReadableProfileExitsWithOneAndNamesThe
         const test::ProgramResult result = RunViewer({ "--export", OutFile("profile.tsv"), c.input });
 
         EXPECT_EQ(result.exitCode, 1) << c.what;
-        EXPECT_TRUE(Contains(result.err, "userinfo-viewer: " + c.input + ": the Takeout export holds no readable profile\n"))
+        EXPECT_TRUE(
+            Contains(result.err, "userinfo-viewer: " + c.input + ": the Takeout export holds no readable profile\n"))
             << c.what << ": " << result.err;
         for (const std::string& message : c.messages)
             EXPECT_TRUE(Contains(result.err, message)) << c.what << ": " << message << " not in " << result.err;
