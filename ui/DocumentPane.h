@@ -24,6 +24,10 @@ public:
     // window, marks the element at the source's path (or, when it is not
     // found there, the source's line) and scrolls to it.
     void Show(const core::ValueSource& source);
+    // The text of file as the parse read it, which Show shows for that file
+    // instead of reading it: a document that is an archive's member is never
+    // opened as a file, nor read from the archive again.
+    void Hold(const QString& file, const QString& text);
 
 private:
     void Load(const QString& file);
@@ -35,6 +39,8 @@ private:
     QString m_shownFile;
     // The document's text with its line ends as '\n'.
     QString m_document;
+    QString m_heldFile;
+    QString m_heldText;
 };
 
 }  // namespace userinfo::ui
