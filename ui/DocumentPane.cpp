@@ -16,8 +16,8 @@ namespace {
 
 const QColor kMarkColour(0xFF, 0xF1, 0x00);
 
-// XML's line ends, as the parse counts lines: "\r\n" and a lone '\r' each
-// end one line.
+// The line ends as the parses count lines (XML's and JSON's alike): "\r\n"
+// and a lone '\r' each end one line.
 QString WithNewlines(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

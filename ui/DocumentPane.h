@@ -13,7 +13,9 @@ class LineNumberedText;
 // A window of its own, beside the page, with the text of the document a
 // value comes from, read as UTF-8 and never written, scrolled to the value's
 // element and with the element marked. The page keeps one and shows each
-// value's source in it.
+// value's source in it. A document the parse kept the text of (a Takeout
+// profile document, which may be an archive's member) is shown from that
+// text.
 class DocumentPane : public QWidget {
     Q_OBJECT
 

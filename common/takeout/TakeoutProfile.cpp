@@ -200,25 +200,26 @@ std::optional<TakeoutProfile> Collected(ProfileCollector& collector, const fs::p
     return collector.Profile(ReadPassedPhoto(collector, exportFolder));
 }
 
-// The profile document a path names in an unpacked export: ".../Takeout/
-// <folder>/<name>.json".
-std::optional<TakeoutProfile> ReadUnpackedAt(const fs::path& profilePath)
-{
-    const fs::path folder = profilePath.parent_path();
-    const fs::path takeout = folder.parent_path();
-    const std::string name = "Takeout/" + folder.filename().string() + "/" + profilePath.filename().string();
-    if (takeout.filename() != "Takeout" || !IsDocumentName(name))
-        return std::nullopt;
-    const fs::path exportFolder = takeout.parent_path();
-    ProfileCollector collector(exportFolder, name);
-    WalkFolder(exportFolder, { folder.filename().string() }, collector);
-    return Collected(collector, exportFolder);
-}
+// Where a profile path leads: the export's folder and the document's
+// matchable name, with the archive part that holds it when it is archived.
+struct DocumentPlace {
+    fs::path exportFolder;
+    fs::path archive;
+    std::string name;
+};
 
-// The profile document a path names inside an archive part: the part's path
-// followed by the member's name.
-std::optional<TakeoutProfile> ReadArchivedAt(const fs::path& profilePath)
+// ".../Takeout/<folder>/<name>.json" in an unpacked export, or an archive
+// part's path followed by such a member name; none for anything else.
+std::optional<DocumentPlace> Locate(const fs::path& profilePath)
 {
+    if (IsOwnFile(profilePath)) {
+        const fs::path folder = profilePath.parent_path();
+        const fs::path takeout = folder.parent_path();
+        const std::string name = "Takeout/" + folder.filename().string() + "/" + profilePath.filename().string();
+        if (takeout.filename() != "Takeout" || !IsDocumentName(name))
+            return std::nullopt;
+        return DocumentPlace { takeout.parent_path(), {}, name };
+    }
     for (fs::path archive = profilePath.parent_path(); !archive.empty(); archive = archive.parent_path()) {
         boost::system::error_code error;
         if (!fs::is_regular_file(archive, error))
@@ -226,17 +227,30 @@ std::optional<TakeoutProfile> ReadArchivedAt(const fs::path& profilePath)
         const auto name = cmn::archive::MatchableName(profilePath.lexically_relative(archive).generic_string());
         if (!name || !IsDocumentName(*name))
             return std::nullopt;
-        ProfileCollector collector({}, *name);
-        // The document is the named part's; the photo may be in any part.
-        WalkParts({ archive }, collector);
-        if (!collector.HasDocument())
-            return std::nullopt;
-        std::vector<fs::path> others = cmn::archive::FindPartsBeside(archive);
-        others.erase(std::remove(others.begin(), others.end(), archive), others.end());
-        WalkParts(others, collector);
-        return Collected(collector, {});
+        return DocumentPlace { archive.parent_path(), archive, *name };
     }
     return std::nullopt;
+}
+
+// The named document of an unpacked export, with its photo.
+std::optional<TakeoutProfile> ReadUnpacked(const DocumentPlace& place)
+{
+    ProfileCollector collector(place.exportFolder, place.name);
+    WalkFolder(place.exportFolder, { fs::path(place.name).parent_path().filename().string() }, collector);
+    return Collected(collector, place.exportFolder);
+}
+
+// The named document of an archive part, with its photo from any part.
+std::optional<TakeoutProfile> ReadArchived(const DocumentPlace& place)
+{
+    ProfileCollector collector({}, place.name);
+    WalkParts({ place.archive }, collector);
+    if (!collector.HasDocument())
+        return std::nullopt;
+    std::vector<fs::path> others = cmn::archive::FindPartsBeside(place.archive);
+    others.erase(std::remove(others.begin(), others.end(), place.archive), others.end());
+    WalkParts(others, collector);
+    return Collected(collector, {});
 }
 
 }  // namespace
@@ -269,9 +283,16 @@ fs::path ProfilePath(const TakeoutExport& source, const TakeoutProfile& profile)
 
 std::optional<TakeoutProfile> ReadProfileAt(const fs::path& profilePath)
 {
-    if (IsOwnFile(profilePath))
-        return ReadUnpackedAt(profilePath);
-    return ReadArchivedAt(profilePath);
+    const std::optional<DocumentPlace> place = Locate(profilePath);
+    if (!place)
+        return std::nullopt;
+    return place->archive.empty() ? ReadUnpacked(*place) : ReadArchived(*place);
+}
+
+std::optional<fs::path> ExportFolderOf(const fs::path& profilePath)
+{
+    const std::optional<DocumentPlace> place = Locate(profilePath);
+    return place ? std::optional<fs::path>(place->exportFolder) : std::nullopt;
 }
 
 }  // namespace cmn::takeout

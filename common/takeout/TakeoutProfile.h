@@ -55,4 +55,10 @@ boost::filesystem::path ProfilePath(const TakeoutExport& source, const TakeoutPr
 // FindProfile.
 std::optional<TakeoutProfile> ReadProfileAt(const boost::filesystem::path& profilePath);
 
+// The folder an export lies in, which must never be written to: the unpacked
+// export's folder, or the folder of its archive parts; taken from a path made
+// by ProfilePath without reading anything. None when the path has the shape
+// of no profile document of a Takeout export.
+std::optional<boost::filesystem::path> ExportFolderOf(const boost::filesystem::path& profilePath);
+
 }  // namespace cmn::takeout

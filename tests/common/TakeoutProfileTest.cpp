@@ -7,6 +7,7 @@
 #include "common/takeout/TakeoutExport.h"
 #include "common/takeout/TakeoutProfile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PackArchive.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,6 @@ const std::string kTranslatedProfile = R"({"displayName": "Ada", "gender": {"typ
 fs::path Sample()
 {
     return fs::path(SAMPLES_DIR) / "google-takeout";
-}
-
-// Packs files of a folder, in the order given, into a zip or a tar.gz.
-void Pack(const fs::path& archive, const fs::path& folder, const std::vector<std::string>& names)
-{
-    const bool zip = archive.extension() == ".zip";
-    std::vector<std::string> arguments = { "-c", "exec bsdtar \"$@\"", "bsdtar", "-c", "-f", archive.string() };
-    if (zip)
-        arguments.insert(arguments.end(), { "--format", "zip" });
-    else
-        arguments.push_back("-z");
-    arguments.insert(arguments.end(), { "-C", folder.string() });
-    arguments.insert(arguments.end(), names.begin(), names.end());
-    const auto result = test::RunProgram("/bin/sh", arguments);
-    ASSERT_EQ(result.exitCode, 0) << result.err;
 }
 
 // What finding the profile of the inputs refuses; "" when nothing.
@@ -206,8 +192,8 @@ TEST_F(TakeoutProfileTest, PhotoOfATranslatedFolder)
             names.push_back(name);
         }
         const fs::path unpacked = folder.Path() / "export";
-        Pack(folder.Path() / "takeout-1.zip", unpacked, names);
-        Pack(folder.Path() / "takeout-1.tgz", unpacked, names);
+        test::PackArchive(folder.Path() / "takeout-1.zip", unpacked, names);
+        test::PackArchive(folder.Path() / "takeout-1.tgz", unpacked, names);
         for (const fs::path& input : { unpacked, folder.Path() / "takeout-1.zip", folder.Path() / "takeout-1.tgz" }) {
             SCOPED_TRACE(input.filename().string());
             const TakeoutExport source = *RecogniseExport({ input });
@@ -264,8 +250,8 @@ TEST_F(TakeoutProfileTest, WhichDocumentIsTheProfile)
             names.push_back(name);
         }
         const fs::path unpacked = folder.Path() / "export";
-        Pack(folder.Path() / "takeout-1.zip", unpacked, names);
-        Pack(folder.Path() / "takeout-1.tgz", unpacked, names);
+        test::PackArchive(folder.Path() / "takeout-1.zip", unpacked, names);
+        test::PackArchive(folder.Path() / "takeout-1.tgz", unpacked, names);
         // Unpacked, the folders are taken in the order of their names; the
         // first of two translated ones differs.
         std::vector<fs::path> inputs = { folder.Path() / "takeout-1.zip", folder.Path() / "takeout-1.tgz" };
@@ -290,8 +276,8 @@ TEST_F(TakeoutProfileTest, AnExportWithoutProfileIsRefusedNamingIt)
     const test::TempDir folder;
     folder.WriteFile("unpacked/Takeout/Drive/notes.json", R"({"displayName": "Ada"})");
     folder.WriteFile("unpacked/Takeout/Drive/other.txt", "other");
-    Pack(folder.Path() / "takeout-x-001.zip", folder.Path() / "unpacked", { "Takeout/Drive/notes.json" });
-    Pack(folder.Path() / "takeout-x-002.zip", folder.Path() / "unpacked", { "Takeout/Drive/other.txt" });
+    test::PackArchive(folder.Path() / "takeout-x-001.zip", folder.Path() / "unpacked", { "Takeout/Drive/notes.json" });
+    test::PackArchive(folder.Path() / "takeout-x-002.zip", folder.Path() / "unpacked", { "Takeout/Drive/other.txt" });
     const std::string parts
         = (folder.Path() / "takeout-x-001.zip").string() + ", " + (folder.Path() / "takeout-x-002.zip").string();
     struct Case {
@@ -348,7 +334,7 @@ TEST_F(TakeoutProfileTest, ADocumentLargerThanItsLimitIsRefused)
     const test::TempDir folder;
     const std::string large = "{\"displayName\": \"" + std::string(kDocumentLimit, 'x') + "\"}";
     folder.WriteFile("export/" + kProfile, large);
-    Pack(folder.Path() / "takeout-1.zip", folder.Path() / "export", { kProfile });
+    test::PackArchive(folder.Path() / "takeout-1.zip", folder.Path() / "export", { kProfile });
     for (const fs::path& input : { folder.Path() / "export", folder.Path() / "takeout-1.zip" }) {
         SCOPED_TRACE(input.string());
         const fs::path document = input / kProfile;
@@ -403,6 +389,28 @@ TEST_F(TakeoutProfileTest, PathsNamingNoProfileDocumentReadNothing)
          }) {
         SCOPED_TRACE(path.string());
         EXPECT_FALSE(ReadProfileAt(path));
+    }
+}
+
+TEST_F(TakeoutProfileTest, TheFolderAnExportLiesIn)
+{
+    const fs::path split2 = Archive("split/" + kExport + "-002.zip");
+    const fs::path download = fs::path(SAMPLES_DIR) / "google-account";
+    struct Case {
+        fs::path profilePath;
+        std::optional<fs::path> folder;
+    };
+    const Case cases[] = {
+        { Sample() / kProfile, Sample() },
+        { split2 / kProfile, split2.parent_path() },
+        { split2 / "Takeout/Profil/Anything.json", split2.parent_path() },
+        { split2 / "Takeout/Profile/ProfilePhoto.jpg", std::nullopt },
+        { download / "Manifest" / "Manifest.xml", std::nullopt },
+        { Sample() / "Takeout/Missing/Profile.json", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profilePath.string());
+        EXPECT_EQ(ExportFolderOf(c.profilePath), c.folder);
     }
 }
 
