@@ -81,7 +81,7 @@ TEST_F(ViewerTakeoutTest, EveryFormOfTheExportGivesTheSameRows)
     const std::vector<std::string> fromFolder = ExportedRows({ Sample().string() }, "folder");
     ASSERT_GE(fromFolder.size(), 3u);
     EXPECT_EQ(fromFolder[0], "Key\tValue");
-    for (const char* row : { "Display name:\tAino Kallio-Brennan", "Given name:\tAino" })
+    for (const char* row : { "Display name:\tAino Kallio-Brennan", "First name:\tAino" })
         EXPECT_NE(std::find(fromFolder.begin(), fromFolder.end(), row), fromFolder.end()) << row;
 
     struct Case {

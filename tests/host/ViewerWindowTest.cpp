@@ -512,8 +512,8 @@ TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
 }
 
 // A Takeout export opens from the folder dialog, the file dialog (two parts
-// chosen at once) and a drop of its parts, and its category reads as a
-// download's; the recent list offers each way in again.
+// chosen at once) and a drop of its parts, and its category, values and
+// sources read as a download's; the recent list offers each way in again.
 TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
 {
     const test::TempDir archives;
@@ -580,6 +580,38 @@ TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
         EXPECT_EQ(WidgetsShowing(m_window->View(), QStringLiteral("Aino Kallio-Brennan")).isEmpty(), false) << c.what;
         EXPECT_NE(MenuAction(m_window.get(), c.title), nullptr) << c.what;
     }
+
+    // A value of the archived export names its source as a download's do,
+    // and shows the document from the text the parse read: the path inside
+    // the archive is no file to open.
+    const QList<QWidget*> found = WidgetsShowing(m_window->View(), QStringLiteral("a.kallio@example.net"));
+    ASSERT_EQ(found.size(), 1);
+    QWidget* value = found.front();
+    m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
+    const QPoint inside(5, 5);
+    QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
+    QApplication::sendEvent(value, &enter);
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "Profile.json, /emails/1/value, line 13");
+    const QList<QAction*> actions = value->actions();
+    const auto show = std::find_if(
+        actions.begin(), actions.end(), [](const QAction* action) { return action->text() == "Show in document"; });
+    ASSERT_NE(show, actions.end());
+    (*show)->trigger();
+    QWidget* pane = m_window->View()->findChild<QWidget*>(QStringLiteral("documentPane"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    const QString document = parts[1] + "/Takeout/Profile/Profile.json";
+    EXPECT_TRUE(ShowsLabel(pane, document + " (read-only)"));
+    auto* text = pane->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().toStdString(),
+        test::ReadFile(
+            boost::filesystem::path(SAMPLES_DIR) / "google-takeout" / "Takeout" / "Profile" / "Profile.json"));
+    const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_TRUE(marks.front().cursor.selectedText().contains("\"value\": \"a.kallio@example.net\""))
+        << marks.front().cursor.selectedText().toStdString();
+
     EXPECT_EQ(test::ListTree(archives.Path()), before);
     QDir().mkpath(ARTIFACT_DIR);
     m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/viewer-window-takeout.png"));
