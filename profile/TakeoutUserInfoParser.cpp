@@ -62,6 +62,7 @@ void TakeoutUserInfoParser::Parse(::userinfo::UserInfo& record)
             = TakeoutProfileReader(GetWarningSink()).Read(profile->document.bytes, GetDataPath().string(), record);
         if (profile->photo)
             record.avatar.assign(profile->photo->bytes.begin(), profile->photo->bytes.end());
+        record.documentText = profile->document.bytes;
         record.unshown = std::move(unshown);
     } catch (const std::exception& e) {
         RecordFailure(e);

@@ -125,6 +125,7 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     view.ageRange = parsed.ageRange;
     view.sources = Convert(parsed.sources);
     ConvertList(parsed.unshown, view.unshown);
+    view.documentText = FromUtf8(parsed.documentText);
 }
 
 }  // namespace userinfo

@@ -1,7 +1,6 @@
 #include "ui/DocumentPane.h"
 
 #include "common/Translation.h"
-#include "common/takeout/TakeoutProfile.h"
 #include "ui/ElementFinder.h"
 #include "ui/LineNumberedText.h"
 
@@ -9,8 +8,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <boost/filesystem/path.hpp>
 
 #include <optional>
 
@@ -26,25 +23,6 @@ QString WithNewlines(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-// The document's bytes: the file, or the profile document of a Takeout
-// export inside its archive, read in place. None, with why, when neither
-// can be read.
-std::optional<QByteArray> ReadDocument(const QString& path, QString& why)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    why = file.errorString();
-    try {
-        const auto profile = cmn::takeout::ReadProfileAt(boost::filesystem::path(path.toStdWString()));
-        if (profile)
-            return QByteArray::fromStdString(profile->document.bytes);
-    } catch (const std::exception& e) {
-        why = QString::fromStdString(e.what());
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -76,12 +54,28 @@ void DocumentPane::Show(const core::ValueSource& source)
     activateWindow();
 }
 
+void DocumentPane::Hold(const QString& file, const QString& text)
+{
+    m_heldFile = file;
+    m_heldText = text;
+}
+
 void DocumentPane::Load(const QString& file)
 {
+    std::optional<QString> text;
     QString why;
-    if (const std::optional<QByteArray> bytes = ReadDocument(file, why)) {
+    if (!m_heldFile.isEmpty() && file == m_heldFile) {
+        text = m_heldText;
+    } else {
+        QFile document(file);
+        if (document.open(QIODevice::ReadOnly))
+            text = QString::fromUtf8(document.readAll());
+        else
+            why = document.errorString();
+    }
+    if (text) {
         m_shownFile = file;
-        m_document = WithNewlines(QString::fromUtf8(*bytes));
+        m_document = WithNewlines(*text);
         m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 (read-only)")).arg(file));
     } else {
         // Tried again at the next value.

@@ -227,10 +227,11 @@ void MainWindow::Open(const ViewerInput& input)
 {
     if (m_session->IsBusy())
         return;
-    QStringList absolute;
-    for (const QString& path : input.paths)
-        absolute << QFileInfo(path).absoluteFilePath();
-    m_recent->Add(absolute);
+    // Named absolutely in the title and the recent list.
+    ViewerInput absolute = input;
+    for (QString& path : absolute.paths)
+        path = QFileInfo(path).absoluteFilePath();
+    m_recent->Add(absolute.paths);
     m_openAction->setEnabled(false);
     m_openFolderAction->setEnabled(false);
     m_recent->setEnabled(false);
@@ -242,10 +243,10 @@ void MainWindow::Open(const ViewerInput& input)
     // The old view reads the record that the parse is about to replace.
     m_module.ShutdownView();
     delete m_view;
-    ShowMessage(tr("Reading %1...").arg(input.Name()));
+    ShowMessage(tr("Reading %1...").arg(absolute.Name()));
     m_busy->setRange(0, 0);
     m_busy->show();
-    m_session->Open(input);
+    m_session->Open(absolute);
 }
 
 void MainWindow::OnOpened(bool hasProfile)

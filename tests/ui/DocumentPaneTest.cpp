@@ -1,6 +1,5 @@
 #include "ui/DocumentPane.h"
 
-#include "tests/support/PackArchive.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TempDir.h"
 #include "ui/LineNumberedText.h"
@@ -122,22 +121,25 @@ TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidNothingMarkedAndTriedAgain)
     EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
 }
 
-// A Takeout profile document inside its archive is read in place, and the
-// value's line marked: a JSON Pointer leads to no XML element.
-TEST_F(DocumentPaneTest, ReadsATakeoutProfileDocumentInsideItsArchive)
+// A document held as the parse read it, such as an archive's member, is
+// shown from the text held and never opened as a file; other files are read.
+TEST_F(DocumentPaneTest, AHeldDocumentIsShownFromItsTextAndNeverOpened)
 {
-    const std::string json = "{\r\n  \"displayName\": \"Ada\",\r\n  \"gender\": {\"type\": \"female\"}\r\n}\r\n";
-    m_folder.WriteFile("export/Takeout/Profile/Profile.json", json);
-    const boost::filesystem::path zip = m_folder.Path() / "takeout-1.zip";
-    test::PackArchive(zip, m_folder.Path() / "export", { "Takeout/Profile/Profile.json" });
-    const QString document = QString::fromStdString((zip / "Takeout/Profile/Profile.json").string());
+    const QString member = QString::fromStdString(
+        (m_folder.Path() / "takeout-001.zip" / "Takeout" / "Profile" / "Profile.json").string());
+    m_folder.WriteFile("takeout-001.zip", "not an archive: opening the member as a file must fail");
+    m_pane.Hold(
+        member, QStringLiteral("{\r\n  \"displayName\": \"Aino\",\r\n  \"gender\": { \"type\": \"female\" }\r\n}"));
 
-    m_pane.Show({ document, QStringLiteral("/gender/type"), 3 });
+    m_pane.Show({ member, QStringLiteral("/gender/type"), 3 });
 
-    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), document + " (read-only)");
-    EXPECT_EQ(Text()->toPlainText(),
-        QStringLiteral("{\n  \"displayName\": \"Ada\",\n  \"gender\": {\"type\": \"female\"}\n}\n"));
-    EXPECT_EQ(Marked(), QStringLiteral("  \"gender\": {\"type\": \"female\"}"));
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), member + " (read-only)");
+    EXPECT_EQ(Text()->blockCount(), 4);
+    EXPECT_EQ(Marked(), QStringLiteral("  \"gender\": { \"type\": \"female\" }"));
+
+    m_pane.Show({ DocumentPath(), QStringLiteral("/GoogleUserInfo/Empty"), 203 });
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), DocumentPath() + " (read-only)");
+    EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
 }
 
 }  // namespace
