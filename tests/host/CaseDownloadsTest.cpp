@@ -172,8 +172,9 @@ TEST_F(FindDownloadsTest, FindsEachTakeoutExportOnceWithItsProfileDocumentsDiges
         EXPECT_EQ(download.outputName.toStdString(), expected[i].outputName);
         ASSERT_EQ(download.takeout.has_value(), expected[i].takeout);
         EXPECT_EQ(download.documentSha256, expected[i].sha256);
-        if (download.takeout)
+        if (download.takeout) {
             EXPECT_EQ(download.takeout->parts.size(), expected[i].parts);
+        }
     }
     EXPECT_EQ(found.downloads[4].takeout->folder.string(), root + "/unpacked");
     EXPECT_EQ(found.downloads[2].takeout->parts.back().string(), root + "/split/" + split + "2.zip");

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -684,6 +685,30 @@ TEST_F(ViewerTakeoutReportTest, TheReportListsEveryPartWithDigestsAndTheMembersR
         EXPECT_TRUE(Contains(pdf, "Members read")) << pdf;
         EXPECT_TRUE(Contains(pdf, "ProfilePhoto.jpg")) << pdf;
     }
+}
+
+// A part changed between the open and the report: the verification reads
+// the parts again, the report says so first, and the run fails.
+TEST_F(ViewerTakeoutReportTest, APartChangedBeforeTheReportIsStated)
+{
+    const test::TempDir copies;
+    std::vector<fs::path> parts;
+    for (const char* number : { "1", "2" }) {
+        const std::string name = std::string("takeout-20261201T101010Z-00") + number + ".zip";
+        parts.push_back(copies.Path() / name);
+        fs::copy_file(Packed("split/" + name), parts.back());
+    }
+
+    const test::ProgramResult result
+        = RunViewerChangingTheDownload({ "--export", OutFile("r.html"), parts.front().string() },
+            { [&] { std::ofstream(parts.front().string(), std::ios::app) << "x"; } });
+
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    const std::string change = parts.front().filename().string() + ": size changed";
+    EXPECT_TRUE(Contains(result.err, change)) << result.err;
+    const std::string text = PlainText(test::ReadFile(OutFile("r.html")));
+    EXPECT_LT(text.find("THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED"), text.find("Examination details")) << text;
+    EXPECT_TRUE(Contains(text, change)) << text;
 }
 
 }  // namespace
