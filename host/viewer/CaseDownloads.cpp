@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -41,7 +42,7 @@ bool IsArchiveName(const QString& name)
 
 boost::filesystem::path PathOf(const QString& path)
 {
-    return boost::filesystem::path(path.toStdString());
+    return boost::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // What the search found besides the manifests: the folders holding "Takeout"
@@ -110,7 +111,7 @@ void AddExports(const TakeoutCandidates& candidates, CaseDownloads& found)
             parts = { PathOf(archive) };
         }
         taken.insert(parts.begin(), parts.end());
-        AddExport({ {}, parts }, QString::fromStdString(parts.front().string()), found);
+        AddExport({ {}, parts }, QFile::decodeName(QByteArray::fromStdString(parts.front().string())), found);
     }
 }
 
