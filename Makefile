@@ -7,9 +7,11 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
 SAMPLE ?= samples/google-account/Manifest/Manifest.xml
+TAKEOUT_SAMPLE ?= samples/google-takeout
 OUT ?= out
 BENCH_DIR ?= build-release
 OUTPUTS = $(OUT)/profile.xlsx $(OUT)/profile.tsv $(OUT)/profile.html $(OUT)/profile.pdf
+TAKEOUT_OUTPUTS = $(OUT)/takeout.xlsx $(OUT)/takeout.tsv $(OUT)/takeout.html $(OUT)/takeout.pdf
 
 .PHONY: all setup configure build run report-picture check-case check-layers test test-sanitize fuzz bench check-interop package check-package clean
 
@@ -28,7 +30,8 @@ build: configure
 # the journal plug-in beside it; the tests and benchmarks are left to
 # `make build` and `make test`. Then a window where there is a display;
 # otherwise the exports and a screenshot of the view, written offscreen into
-# $(OUT)/, and their paths: the only lines on standard output, as the
+# $(OUT)/, first of the sample download, then of the sample Takeout export
+# (takeout.*), and their paths: the only lines on standard output, as the
 # build's progress goes to standard error.
 run: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target userinfo-viewer >&2
@@ -37,7 +40,10 @@ run: configure
 	else \
 	  mkdir -p $(OUT) && \
 	  $(BUILD_DIR)/userinfo-viewer $(foreach f,$(OUTPUTS),--export $(f)) --screenshot $(OUT)/view.png $(SAMPLE) && \
-	  printf '%s\n' $(OUTPUTS) $(OUT)/view.png; \
+	  printf '%s\n' $(OUTPUTS) $(OUT)/view.png && \
+	  $(BUILD_DIR)/userinfo-viewer $(foreach f,$(TAKEOUT_OUTPUTS),--export $(f)) \
+	    --screenshot $(OUT)/takeout-view.png $(TAKEOUT_SAMPLE) && \
+	  printf '%s\n' $(TAKEOUT_OUTPUTS) $(OUT)/takeout-view.png; \
 	fi
 
 # The README's picture of a report's first page, docs/report-header.png: the
@@ -121,7 +127,8 @@ check-interop: build
 # a working corpus in $(FUZZ_DIR), so the seeds stay as they are.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link fuzz_xml_depth
+FUZZERS = fuzz_manifest fuzz_profile fuzz_crypt_log fuzz_number_link fuzz_xml_depth fuzz_archive \
+  fuzz_json fuzz_takeout_profile
 
 fuzz:
 	@scripts/setup fuzz

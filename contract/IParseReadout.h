@@ -11,7 +11,7 @@ namespace core {
 enum class ParseOutcome {
     // Nothing parsed yet, or a download the module reads nothing of.
     kNotParsed,
-    // A profile with an Id.
+    // A profile: a download's with an Id, or a Takeout export's.
     kProfile,
     // The manifest the host named is not there.
     kNoManifest,

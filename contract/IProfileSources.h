@@ -14,7 +14,9 @@ struct ValueSource {
     // The element's path from the document's root, each step with its
     // position among same-named siblings when it has any, such as
     // "/GoogleUserInfo/Emails/Email[2]/Value"; an attribute as a last step
-    // "@name". Empty for a value that is a whole file (the picture).
+    // "@name". In a JSON document, the value's JSON Pointer, such as
+    // "/emails/1/value". Empty for a value that is a whole file (the
+    // picture).
     QString path;
     // 1-based; 0 when not known.
     int line = 0;
@@ -28,7 +30,7 @@ struct SourcedRow {
 };
 
 // An element with text, or an attribute, of the profile document that no
-// row of the page shows, in any form.
+// row of the page shows, in any form; in a JSON document, a value.
 struct UnshownElement {
     // As ValueSource::path.
     QString path;

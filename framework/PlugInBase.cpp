@@ -30,10 +30,15 @@ constexpr char kPerformParse[] = "core::PlugInBase::PerformParse";
 constexpr qint64 kUnreadableSize = -2;
 
 // The file's last-modified time in whole seconds; not-a-date-time when it does not exist.
+// The time the data at the path last changed: the file's, or for a member
+// named below an archive file ("export.zip/Takeout/Profile/Profile.json"),
+// the archive's.
 boost::posix_time::ptime ReadModificationTime(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    QFileInfo info(path);
+    while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
+        info.setFile(info.absolutePath());
+    if (!info.exists() || (info.absoluteFilePath() != QFileInfo(path).absoluteFilePath() && !info.isFile()))
         return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
     return boost::posix_time::from_time_t(static_cast<std::time_t>(info.lastModified().toSecsSinceEpoch()));
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Category.h"
 #include "common/CommonExceptions.h"
 #include "common/OutputPlace.h"
+#include "common/takeout/TakeoutProfile.h"
 #include "contract/ExportParams.h"
 #include "contract/IExportProgress.h"
 #include "contract/IExportTableFactory.h"
@@ -50,6 +51,15 @@ std::string CategoryName()
 {
     const std::string message = std::generic_category().message(errno);
     throw orb::cmn::CommonException({ function, line }, message, message);
+}
+
+// The folder the data path's evidence lies in: a Takeout export's folder or
+// the folder of its archives, else the download's folder.
+QString EvidenceFolderOf(const QString& path)
+{
+    const std::optional<boost::filesystem::path> takeout
+        = cmn::takeout::ExportFolderOf(boost::filesystem::path(path.toStdWString()));
+    return takeout ? QString::fromStdString(takeout->string()) : cmn::utils::DownloadFolderOf(path);
 }
 
 }  // namespace
@@ -100,6 +110,7 @@ const UserInfoView& UserInfoPlugInBase::GetUserInfo() const
 void UserInfoPlugInBase::ClearUserInfo()
 {
     m_userInfo = UserInfoView();
+    m_hasProfile = false;
 }
 
 void UserInfoPlugInBase::SetParserRegistry(std::unique_ptr<std::vector<ParserFactoryEntry>> registry)
@@ -111,7 +122,7 @@ void UserInfoPlugInBase::OnDataPathChanged(const QString& path)
 {
     SetCategoryDataSize(-1);
     ClearUserInfo();
-    m_downloadFolder = cmn::utils::DownloadFolderOf(path);
+    m_downloadFolder = EvidenceFolderOf(path);
     CreateParserRegistry();
     const boost::filesystem::path manifest(path.toStdWString());
     std::unique_ptr<ICategoryParser<UserInfo>> parser;
@@ -139,6 +150,7 @@ void UserInfoPlugInBase::DoParse(const QString&)
     UserInfoView view;
     ConvertToView(parsed, view);
     m_userInfo = std::move(view);
+    m_hasProfile = m_parser->GetReadout().outcome == core::ParseOutcome::kProfile;
     SetCategoryDataSize(1);
 }
 
@@ -161,7 +173,7 @@ bool UserInfoPlugInBase::HasParser() const
 
 bool UserInfoPlugInBase::IsEmpty() const
 {
-    return m_userInfo.id.isEmpty();
+    return !m_hasProfile;
 }
 
 qint64 UserInfoPlugInBase::ComputeCategoryDataSize()

@@ -94,9 +94,14 @@ private:
     std::unique_ptr<std::vector<ParserFactoryEntry>> m_parserRegistry;
     std::unique_ptr<ICategoryParser<UserInfo>> m_parser;
     UserInfoView m_userInfo;
+    // Whether m_userInfo holds a profile: one with an Id, or a Takeout
+    // export's, which has none.
+    bool m_hasProfile = false;
     // Not owned: the host owns the view once it took it.
     QPointer<ui::UserInfoWidget> m_currentView;
-    // The folder of the download whose manifest is the data path.
+    // The folder of the download whose manifest is the data path, or of the
+    // Takeout export whose profile document it is: the view writes nothing
+    // there.
     QString m_downloadFolder;
 };
 

@@ -168,6 +168,11 @@ template <typename Time, typename String> struct UserInfoTemplate {
     FieldSources sources;
     // Listed when first asked for; both forms share one listing.
     UnshownList unshown;
+    // The profile document's text as the parse read it, from a parser that
+    // reads the document whole into memory (a Takeout export's, whose
+    // document may be an archive's member), so that it is shown without
+    // being read again; empty from the others.
+    String documentText;
 };
 
 // As the parser reads it from the profile document.

@@ -120,6 +120,7 @@ void ConvertToView(UserInfo& parsed, UserInfoView& view)
     view.ageRange = parsed.ageRange;
     view.sources = Convert(parsed.sources);
     view.unshown = parsed.unshown;
+    view.documentText = FromUtf8(parsed.documentText);
 }
 
 }  // namespace userinfo

@@ -9,13 +9,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace userinfo::ui {
 namespace {
 
 const QColor kMarkColour(0xFF, 0xF1, 0x00);
 
-// XML's line ends, as the parse counts lines: "\r\n" and a lone '\r' each
-// end one line.
+// The line ends as the parses count lines (XML's and JSON's alike): "\r\n"
+// and a lone '\r' each end one line.
 QString WithNewlines(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -52,18 +54,34 @@ void DocumentPane::Show(const core::ValueSource& source)
     activateWindow();
 }
 
+void DocumentPane::Hold(const QString& file, const QString& text)
+{
+    m_heldFile = file;
+    m_heldText = text;
+}
+
 void DocumentPane::Load(const QString& file)
 {
-    QFile document(file);
-    if (document.open(QIODevice::ReadOnly)) {
+    std::optional<QString> text;
+    QString why;
+    if (!m_heldFile.isEmpty() && file == m_heldFile) {
+        text = m_heldText;
+    } else {
+        QFile document(file);
+        if (document.open(QIODevice::ReadOnly))
+            text = QString::fromUtf8(document.readAll());
+        else
+            why = document.errorString();
+    }
+    if (text) {
         m_shownFile = file;
-        m_document = WithNewlines(QString::fromUtf8(document.readAll()));
+        m_document = WithNewlines(*text);
         m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 (read-only)")).arg(file));
     } else {
         // Tried again at the next value.
         m_shownFile.clear();
         m_document.clear();
-        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, document.errorString()));
+        m_file->setText(cmn::Tr(QT_TRANSLATE_NOOP("cmn", "%1 cannot be read: %2")).arg(file, why));
     }
     m_text->setPlainText(m_document);
 }

@@ -53,10 +53,11 @@ QImage TextPicture(const QString& text, int side)
 
 namespace userinfo::ui {
 
-UserInfoDetailWidget::UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder, const QString& document)
+UserInfoDetailWidget::UserInfoDetailWidget(
+    QWidget* parent, const QString& downloadFolder, const QString& document, const QString& documentText)
     : QWidget(parent)
     , m_form(new FluidFormLayout)
-    , m_sources(new ValueSources(document, this))
+    , m_sources(new ValueSources(document, documentText, this))
     , m_downloadFolder(downloadFolder)
 {
     SetupForm();

@@ -32,9 +32,10 @@ class UserInfoDetailWidget : public QWidget, public UserInfoDetailBase {
 
 public:
     // The avatar's "Save..." never writes into downloadFolder; document is
-    // the profile document the values come from, empty when not known.
-    explicit UserInfoDetailWidget(
-        QWidget* parent, const QString& downloadFolder = QString(), const QString& document = QString());
+    // the profile document the values come from, empty when not known, and
+    // documentText its text as the parse read it, empty when not kept.
+    explicit UserInfoDetailWidget(QWidget* parent, const QString& downloadFolder = QString(),
+        const QString& document = QString(), const QString& documentText = QString());
     ~UserInfoDetailWidget() override;
 
     // Whether every row the walk asked for is on the page.

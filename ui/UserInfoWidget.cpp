@@ -16,7 +16,7 @@ UserInfoWidget::UserInfoWidget(
     , m_exportButton(new pluginGui::ExportButton(this))
 {
     SetupForm();
-    m_detailWidget = new UserInfoDetailWidget(this, downloadFolder, document);
+    m_detailWidget = new UserInfoDetailWidget(this, downloadFolder, document, m_presenter->GetUserInfo().documentText);
     m_detailWidget->Fill(&m_presenter->GetUserInfo(), m_exportButton);
     layoutUserInfoWidget->addWidget(m_detailWidget);
 }

@@ -25,9 +25,10 @@ QString SourceText(const core::ValueSource& source)
 
 }  // namespace
 
-ValueSources::ValueSources(const QString& document, QWidget* page)
+ValueSources::ValueSources(const QString& document, const QString& documentText, QWidget* page)
     : QObject(page)
     , m_document(document)
+    , m_documentText(documentText)
     , m_page(page)
 {
 }
@@ -44,8 +45,11 @@ void ValueSources::Attach(QWidget* value, const UserInfoView::Source& source)
 
 DocumentPane* ValueSources::Pane()
 {
-    if (!m_pane)
+    if (!m_pane) {
         m_pane = new DocumentPane(m_page);
+        if (!m_documentText.isEmpty())
+            m_pane->Hold(m_document, m_documentText);
+    }
     return m_pane;
 }
 

@@ -21,9 +21,11 @@ class ValueSources : public QObject {
     Q_OBJECT
 
 public:
-    // document: the profile document as the parse opened it; the pane is a
-    // window of the page's.
-    ValueSources(const QString& document, QWidget* page);
+    // document: the profile document as the parse opened it; documentText:
+    // its text as the parse read it, which the pane shows instead of reading
+    // the document, empty when the parse kept none. The pane is a window of
+    // the page's.
+    ValueSources(const QString& document, const QString& documentText, QWidget* page);
 
     void Attach(QWidget* value, const UserInfoView::Source& source);
 
@@ -32,6 +34,7 @@ private:
     DocumentPane* Pane();
 
     QString m_document;
+    QString m_documentText;
     QWidget* m_page;
     QPointer<DocumentPane> m_pane;
 };

@@ -46,13 +46,25 @@ QString LinkText(const core::ProfileLink& link)
     return link.url.isEmpty() ? link.label : QStringLiteral("%1 <%2>").arg(link.label, link.url);
 }
 
+// What identifies the account: its Id; without one (a Takeout export), the
+// names and addresses the profile gives.
+QString AccountContent(const core::ProfileRecord& profile)
+{
+    if (!profile.id.isEmpty())
+        return QStringLiteral("google\n") + profile.id;
+    QStringList parts { QStringLiteral("google without id"), profile.displayName, profile.firstName, profile.lastName };
+    for (const core::ProfileEmail& email : profile.emails)
+        parts << email.address;
+    return parts.join(QLatin1Char('\n'));
+}
+
 // Builds the objects of one account, keeping one object per distinct address,
 // URL and organisation.
 class AccountBuilder {
 public:
     explicit AccountBuilder(const core::ProfileRecord& profile)
         : m_profile(profile)
-        , m_accountId(ContentId(QStringLiteral("account"), QStringLiteral("google\n") + profile.id))
+        , m_accountId(ContentId(QStringLiteral("account"), AccountContent(profile)))
     {
     }
 
@@ -86,7 +98,7 @@ private:
     QJsonObject AccountFacet(const QString& issuer) const
     {
         QJsonObject facet = Node(QString(), Observable("AccountFacet"));
-        facet.insert(Observable("accountIdentifier"), m_profile.id);
+        SetText(facet, Observable("accountIdentifier"), m_profile.id);
         facet.insert(Observable("accountIssuer"), Ref(issuer));
         return WithContentId(facet, QStringLiteral("account-facet"), m_accountId);
     }

@@ -7,7 +7,8 @@
 
 namespace casebundle {
 
-// The account of a profile as CASE objects: the account with its facets, the
+// The account of a profile as CASE objects (without accountIdentifier for a
+// profile without Id, as a Takeout export's): the account with its facets, the
 // Google organisation that issues it, one object per e-mail address, URL and
 // organisation it names, and one relationship per affiliation that has
 // dates or a type.

@@ -30,12 +30,23 @@ QJsonObject Context()
     };
 }
 
+// A Takeout export gives no profile Id: its account is named by its display
+// name where it has one.
+QString Description(const core::ProfileRecord& profile)
+{
+    if (!profile.id.isEmpty())
+        return QStringLiteral("User Info of the Google account %1").arg(profile.id);
+    if (!profile.displayName.isEmpty())
+        return QStringLiteral("User Info of the Google account of %1, without an account Id").arg(profile.displayName);
+    return QStringLiteral("User Info of a Google account without an account Id");
+}
+
 }  // namespace
 
 QByteArray CaseBundleJson(const CaseEvidence& evidence)
 {
     const AccountObjects account = BuildAccountObjects(evidence.profile);
-    const FileObjects files = BuildFileObjects(evidence.ledger, evidence.avatarPath);
+    const FileObjects files = BuildFileObjects(evidence.ledger, evidence.avatarPath, evidence.members);
     QJsonArray objects = account.objects;
     for (const QJsonValue& file : files.objects)
         objects.append(file);
@@ -44,8 +55,7 @@ QByteArray CaseBundleJson(const CaseEvidence& evidence)
 
     QJsonObject bundle = Node(OnceId(QStringLiteral("bundle")), QStringLiteral("uco-core:Bundle"));
     bundle.insert(QStringLiteral("@context"), Context());
-    bundle.insert(QStringLiteral("uco-core:description"),
-        QStringLiteral("User Info of the Google account %1").arg(evidence.profile.id));
+    bundle.insert(QStringLiteral("uco-core:description"), Description(evidence.profile));
     bundle.insert(QStringLiteral("uco-core:object"), objects);
     return QJsonDocument(bundle).toJson(QJsonDocument::Indented);
 }

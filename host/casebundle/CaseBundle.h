@@ -3,9 +3,12 @@
 #include "contract/IProfileRecord.h"
 #include "host/casebundle/ExaminationObjects.h"
 #include "host/ledger/Ledger.h"
+#include "host/ledger/MemberRead.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace casebundle {
 
@@ -15,6 +18,8 @@ struct CaseEvidence {
     ledger::Ledger ledger;
     // The avatar file's path below the download folder; empty without one.
     QString avatarPath;
+    // What the parse read from a Takeout export's archives.
+    std::vector<ledger::MemberRead> members;
     CaseExamination examination;
 };
 

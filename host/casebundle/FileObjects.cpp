@@ -49,10 +49,10 @@ QJsonObject FileFacet(const ledger::LedgerEntry& entry, const QString& content)
     return facet;
 }
 
-QJsonObject ContentDataFacet(const ledger::LedgerEntry& entry, const QString& content)
+QJsonObject ContentDataFacet(const std::map<ledger::DigestKind, QString>& digests, const QString& content)
 {
     QJsonArray hashes;
-    for (const auto& [kind, digest] : entry.digests) {
+    for (const auto& [kind, digest] : digests) {
         QJsonObject hash = Node(ContentId(QStringLiteral("hash"), content + QLatin1Char('\n') + HashMethod(kind)),
             QStringLiteral("uco-types:Hash"));
         hash.insert(QStringLiteral("uco-types:hashMethod"), HashMethod(kind));
@@ -82,9 +82,41 @@ QStringList Descriptions(const ledger::LedgerEntry& entry, bool isAvatar)
     return descriptions;
 }
 
+// What identifies a member read: its archive and all the examination saw of it.
+QString MemberContent(const ledger::MemberRead& member)
+{
+    return QStringList { QStringLiteral("member"), member.archive, member.name, QString::number(member.size),
+        member.crc32 ? ledger::Crc32Text(*member.crc32) : QString(), member.sha256 }
+        .join(QLatin1Char('\n'));
+}
+
+QJsonObject MemberObject(const ledger::MemberRead& member, const QString& id)
+{
+    const QString content = MemberContent(member);
+    QJsonObject facet
+        = Node(ContentId(QStringLiteral("file-facet"), content), kObservable + QStringLiteral("FileFacet"));
+    facet.insert(kObservable + QStringLiteral("fileName"), member.name.section(QLatin1Char('/'), -1));
+    facet.insert(kObservable + QStringLiteral("filePath"), member.name);
+    facet.insert(
+        kObservable + QStringLiteral("sizeInBytes"), Literal(QStringLiteral("xsd:integer"), QString::number(member.size)));
+    QJsonObject file = Node(id, kObservable + QStringLiteral("File"));
+    file.insert(QStringLiteral("uco-core:hasFacet"),
+        QJsonArray { facet, ContentDataFacet({ { ledger::DigestKind::kSha256, member.sha256 } }, content) });
+    QStringList descriptions;
+    if (member.role == QLatin1String("Profile photo"))
+        descriptions << QStringLiteral("The account's avatar");
+    descriptions << QStringLiteral("%1, member of the archive %2, read from it in place")
+                        .arg(member.role, member.archive);
+    if (member.crc32)
+        descriptions << QStringLiteral("CRC-32 stored in the archive: %1").arg(ledger::Crc32Text(*member.crc32));
+    file.insert(QStringLiteral("uco-core:description"), QJsonArray::fromStringList(descriptions));
+    return file;
+}
+
 }  // namespace
 
-FileObjects BuildFileObjects(const ledger::Ledger& ledger, const QString& avatarPath)
+FileObjects BuildFileObjects(
+    const ledger::Ledger& ledger, const QString& avatarPath, const std::vector<ledger::MemberRead>& members)
 {
     FileObjects built;
     for (const ledger::LedgerEntry& entry : ledger.entries) {
@@ -92,7 +124,7 @@ FileObjects BuildFileObjects(const ledger::Ledger& ledger, const QString& avatar
         const QString id = ContentId(QStringLiteral("file"), content);
         QJsonArray facets { FileFacet(entry, content) };
         if (!entry.digests.empty())
-            facets.append(ContentDataFacet(entry, content));
+            facets.append(ContentDataFacet(entry.digests, content));
         QJsonObject file = Node(id, kObservable + QStringLiteral("File"));
         file.insert(QStringLiteral("uco-core:hasFacet"), facets);
         const QStringList descriptions = Descriptions(entry, entry.relativePath == avatarPath);
@@ -100,6 +132,11 @@ FileObjects BuildFileObjects(const ledger::Ledger& ledger, const QString& avatar
             file.insert(QStringLiteral("uco-core:description"), QJsonArray::fromStringList(descriptions));
         built.fileIds << id;
         built.objects.append(file);
+    }
+    for (const ledger::MemberRead& member : members) {
+        const QString id = ContentId(QStringLiteral("file"), MemberContent(member));
+        built.fileIds << id;
+        built.objects.append(MemberObject(member, id));
     }
     return built;
 }

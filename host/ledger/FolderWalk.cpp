@@ -85,6 +85,23 @@ std::vector<WalkedEntry> FolderWalk::Run()
     return std::move(m_entries);
 }
 
+std::vector<WalkedEntry> FolderWalk::DescribeOnly(const std::vector<std::pair<std::string, std::string>>& named) const
+{
+    std::vector<WalkedEntry> described;
+    for (const auto& [folder, name] : named) {
+        const Descriptor opened = OpenFolderBelow(m_root, folder);
+        if (!opened.IsOpen()) {
+            WalkedEntry walked { {}, folder, name };
+            walked.entry.relativePath = JoinPath(QFile::decodeName(folder.c_str()), QFile::decodeName(name.c_str()));
+            walked.entry.problem = SystemReason(errno);
+            described.push_back(std::move(walked));
+            continue;
+        }
+        described.push_back(Describe(opened.Get(), folder, QFile::decodeName(folder.c_str()), name.c_str()));
+    }
+    return described;
+}
+
 // Breadth first, with one folder open at a time, so that a deep or wide tree
 // never runs out of descriptors.
 void FolderWalk::List()

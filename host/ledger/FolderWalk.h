@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ledger {
@@ -33,6 +34,9 @@ public:
 
     // In no particular order.
     std::vector<WalkedEntry> Run();
+    // Only the named entries, each by its folder below the root ('/'-separated,
+    // ".." allowed) and its name, none of them followed if a link.
+    std::vector<WalkedEntry> DescribeOnly(const std::vector<std::pair<std::string, std::string>>& named) const;
 
 private:
     void List();

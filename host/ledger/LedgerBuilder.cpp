@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -117,6 +118,24 @@ void LedgerBuilder::Cancel()
 
 Ledger LedgerBuilder::Take(const QString& folder)
 {
+    return Build(folder, [](FolderWalk& walk) { return walk.Run(); });
+}
+
+Ledger LedgerBuilder::TakeFiles(const QStringList& files)
+{
+    const QDir folder = QFileInfo(files.value(0)).absoluteDir();
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        const QString below = folder.relativeFilePath(info.absolutePath());
+        named.emplace_back(below == QLatin1String(".") ? std::string() : QFile::encodeName(below).toStdString(),
+            QFile::encodeName(info.fileName()).toStdString());
+    }
+    return Build(folder.absolutePath(), [&named](FolderWalk& walk) { return walk.DescribeOnly(named); });
+}
+
+Ledger LedgerBuilder::Build(const QString& folder, const Lister& list)
+{
     Ledger ledger;
     ledger.folder = QDir::cleanPath(QDir(folder).absolutePath());
     ledger.kinds = m_kinds;
@@ -132,7 +151,8 @@ Ledger LedgerBuilder::Take(const QString& folder)
         return ledger;
     }
 
-    std::vector<WalkedEntry> walked = FolderWalk(root.Get(), ledger.folder).Run();
+    FolderWalk walk(root.Get(), ledger.folder);
+    std::vector<WalkedEntry> walked = list(walk);
     // Largest first, so that a large file does not keep one worker busy at the end.
     std::vector<WalkedEntry*> files;
     qint64 total = 0;

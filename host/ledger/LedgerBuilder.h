@@ -2,10 +2,16 @@
 
 #include "host/ledger/Ledger.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace ledger {
+
+class FolderWalk;
+struct WalkedEntry;
 
 // Takes the ledger of a download folder: walks it without following links,
 // reads every regular file once (O_NOATIME where the caller owns the file)
@@ -31,8 +37,15 @@ public:
     void Cancel();
 
     Ledger Take(const QString& folder);
+    // The ledger of these files alone, as the entries of the folder of the
+    // first (the archive parts of a Takeout export): each described and read
+    // as a walk would, a link not followed, the folder itself not listed.
+    Ledger TakeFiles(const QStringList& files);
 
 private:
+    using Lister = std::function<std::vector<WalkedEntry>(FolderWalk&)>;
+    Ledger Build(const QString& folder, const Lister& list);
+
     DigestKinds m_kinds;
     int m_threads;
     Progress m_progress;

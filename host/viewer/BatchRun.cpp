@@ -41,8 +41,7 @@ void WaitForALine()
 {
     std::fputs("userinfo-viewer: waiting before verifying the download\n", stderr);
     std::fflush(stderr);
-    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-    }
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) { }
 }
 
 // Names on standard error what the verification before writing target found,
@@ -62,8 +61,8 @@ bool ReportVerification(const QString& target, const Verification& verification)
     return false;
 }
 
-// Opens the download and waits for the parse; true when it gave a profile.
-bool OpenAndWait(DownloadSession& session, const QString& manifest)
+// Opens the input and waits for the parse; true when it gave a profile.
+bool OpenAndWait(DownloadSession& session, const ViewerInput& input)
 {
     QEventLoop loop;
     bool hasProfile = false;
@@ -71,7 +70,7 @@ bool OpenAndWait(DownloadSession& session, const QString& manifest)
         hasProfile = opened;
         loop.quit();
     });
-    session.Open(manifest);
+    session.Open(input);
     loop.exec();
     return hasProfile;
 }
@@ -140,9 +139,9 @@ void SaveScreenshot(QWidget& view, const QSize& size, const QString& path)
 
 }  // namespace
 
-int RunBatch(const ViewerOptions& options)
+int RunBatch(const ViewerOptions& options, const ViewerInput& input)
 {
-    const QString downloadFolder = cmn::utils::DownloadFolderOf(options.manifest);
+    const QString downloadFolder = input.EvidenceFolder();
     QStringList problems;
     for (const QString& target : options.exports)
         problems << ProfileExporter::CheckTarget(target, downloadFolder);
@@ -173,9 +172,13 @@ int RunBatch(const ViewerOptions& options)
     const ProfileExporter exporter(
         module, session, options.caseDetails, options.waitBeforeVerify ? WaitForALine : std::function<void()>());
 
-    const bool hasProfile = OpenAndWait(session, options.manifest);
-    if (!hasProfile)
-        Complain(QStringLiteral("%1: the download holds no readable profile").arg(options.manifest));
+    const bool hasProfile = OpenAndWait(session, input);
+    if (!hasProfile) {
+        Complain(
+            (input.takeout ? QCoreApplication::translate("viewer", "%1: the Takeout export holds no readable profile")
+                           : QStringLiteral("%1: the download holds no readable profile"))
+                .arg(input.Name()));
+    }
     for (const QString& problem : session.JournalProblems() + session.FileProblems())
         Complain(problem);
     if (!hasProfile) {

@@ -13,6 +13,17 @@ QString Lines(const std::vector<std::pair<QString, QString>>& lines)
     return texts.join(QLatin1Char('\n'));
 }
 
+// The avatar file, or the profile photo of an unpacked Takeout export.
+QString AvatarPath(const Examination& examination)
+{
+    const QString role = examination.takeout ? QStringLiteral("Profile photo") : QStringLiteral("Avatar file");
+    for (const EvidenceFile& file : examination.evidence) {
+        if (file.role == role)
+            return file.path;
+    }
+    return {};
+}
+
 }  // namespace
 
 casebundle::CaseEvidence CaseEvidenceOf(const Examination& examination, const CaseDetails& details,
@@ -21,7 +32,8 @@ casebundle::CaseEvidence CaseEvidenceOf(const Examination& examination, const Ca
     casebundle::CaseEvidence evidence;
     evidence.profile = examination.profile;
     evidence.ledger = examination.opened;
-    const QString avatar = examination.evidence.size() > 2 ? examination.evidence[2].path : QString();
+    evidence.members = examination.members;
+    const QString avatar = AvatarPath(examination);
     if (!avatar.isEmpty())
         evidence.avatarPath = QDir(examination.downloadFolder).relativeFilePath(avatar);
 

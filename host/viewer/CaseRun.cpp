@@ -72,7 +72,7 @@ QStringList ArgumentsFor(const CaseDownload& download, const QString& out, const
     QStringList arguments = QStringList { QStringLiteral("--profile-facts") } + PassedOn(options);
     for (const QString& format : options.batchFormats)
         arguments << QStringLiteral("--export") << QDir(out).filePath(download.outputName + "/profile." + format);
-    arguments << download.manifest;
+    arguments << download.input;
     return arguments;
 }
 
@@ -91,7 +91,7 @@ int RunCase(const ViewerOptions& options)
     for (const QString& folder : found.unsearched)
         Complain(QStringLiteral("%1: the folder cannot be read; downloads in it are not exported").arg(folder));
     if (found.downloads.empty())
-        Complain(QStringLiteral("%1: no download found (Manifest/Manifest.xml)").arg(root));
+        Complain(QStringLiteral("%1: no download (Manifest/Manifest.xml) or Takeout export found").arg(root));
 
     std::vector<QStringList> argumentLists;
     for (const CaseDownload& download : found.downloads) {
@@ -111,7 +111,7 @@ int RunCase(const ViewerOptions& options)
             const QString status = outcome.kind == ChildOutcome::Kind::Exited
                 ? QStringLiteral("exit status %1").arg(outcome.code)
                 : StatusText(outcome);
-            QStringList parts { found.downloads[index].manifest, status, outcome.firstError };
+            QStringList parts { found.downloads[index].input, status, outcome.firstError };
             parts.removeAll(QString());
             Complain(parts.join(QStringLiteral(": ")));
         }

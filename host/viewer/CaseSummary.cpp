@@ -80,8 +80,9 @@ void WriteSummary(
         QStringLiteral("Display name"), QStringLiteral("Manifest SHA-256") });
     for (std::size_t i = 0; i < downloads.size(); ++i) {
         const ProfileFacts facts = FromLastLine(outcomes[i].out).value_or(ProfileFacts {});
-        const QString sha256 = Sha256OfRegularFile(downloads[i].manifest);
-        text += Line({ downloads[i].manifest, StatusText(outcomes[i]), facts.id, facts.displayName,
+        const QString sha256
+            = downloads[i].takeout ? downloads[i].documentSha256 : Sha256OfRegularFile(downloads[i].input);
+        text += Line({ downloads[i].input, StatusText(outcomes[i]), facts.id, facts.displayName,
             sha256.isEmpty() ? QStringLiteral("unreadable") : sha256 });
     }
     writers::WriteFileAtomically(path, [&text](QIODevice& file) { file.write(text); });

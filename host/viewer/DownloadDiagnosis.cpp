@@ -50,4 +50,12 @@ QStringList NoProfileReason(const QString& manifestPath, const std::vector<Evide
     return readout ? ReadoutReason(manifestPath, *readout, parseFailure) : QStringList();
 }
 
+QStringList TakeoutNoProfileReason(
+    const QString& findFailure, const std::optional<core::ParseReadout>& readout, const QString& parseFailure)
+{
+    if (!findFailure.isEmpty())
+        return { findFailure };
+    return readout ? ReadoutReason(QString(), *readout, parseFailure) : QStringList();
+}
+
 }  // namespace viewer

@@ -21,4 +21,9 @@ namespace viewer {
 QStringList NoProfileReason(const QString& manifestPath, const std::vector<EvidenceFile>& evidence,
     const std::optional<core::ParseReadout>& readout, const QString& parseFailure);
 
+// Why a Takeout export gave no profile: why its profile was not found or read
+// (findFailure), else what the module's readout says of the document.
+QStringList TakeoutNoProfileReason(
+    const QString& findFailure, const std::optional<core::ParseReadout>& readout, const QString& parseFailure);
+
 }  // namespace viewer

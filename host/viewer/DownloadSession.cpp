@@ -1,15 +1,18 @@
 #include "host/viewer/DownloadSession.h"
 
-#include "common/OutputPlace.h"
 #include "host/ledger/LedgerBuilder.h"
 #include "host/ledger/Reconciliation.h"
 #include "host/viewer/DownloadDiagnosis.h"
 #include "host/viewer/JournalFeed.h"
 #include "host/viewer/ModuleHost.h"
+#include "host/viewer/TakeoutEvidence.h"
 #include "host/viewer/WorkerThread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <exception>
 
 #include <utility>
 
@@ -41,6 +44,24 @@ QStringList ExpectedFiles(const QString& downloadFolder, const QString& manifest
     return expected;
 }
 
+// The path the module parses for the input: the manifest, or the profile
+// path of a Takeout export's profile, which is found and read into profile
+// here. Empty, with failure, when the export holds no readable profile: the
+// module then holds none either.
+QString ModulePath(const ViewerInput& input, std::optional<cmn::takeout::TakeoutProfile>& profile, QString& failure)
+{
+    if (!input.takeout)
+        return QFileInfo(input.Manifest()).absoluteFilePath();
+    try {
+        profile = cmn::takeout::FindProfile(*input.takeout);
+        return QFile::decodeName(
+            QByteArray::fromStdString(cmn::takeout::ProfilePath(*input.takeout, *profile).string()));
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 DownloadSession::DownloadSession(
@@ -57,38 +78,54 @@ DownloadSession::~DownloadSession()
     m_parse.waitForFinished();
 }
 
-void DownloadSession::Open(const QString& manifestPath)
+void DownloadSession::Open(const ViewerInput& input)
 {
     m_busy = true;
-    m_manifestPath = QFileInfo(manifestPath).absoluteFilePath();
+    m_input = input;
+    m_manifestPath = input.takeout ? QString() : QFileInfo(input.Manifest()).absoluteFilePath();
     m_examination = {};
     m_journalProblems.clear();
     m_parseFailure.clear();
     m_readout.reset();
+    m_takeoutProfile.reset();
+    m_takeoutFailure.clear();
     const int known = m_journal.Entries().size();
     auto failure = std::make_shared<QString>();
     auto readout = std::make_shared<std::optional<core::ParseReadout>>();
     auto examination = std::make_shared<Examination>();
+    auto takeoutProfile = std::make_shared<std::optional<cmn::takeout::TakeoutProfile>>();
+    auto takeoutFailure = std::make_shared<QString>();
     m_parse = RunOnWorker(
-        [this, failure, readout, examination] {
-            *failure = m_module.Parse(m_manifestPath);
+        [this, failure, readout, examination, takeoutProfile, takeoutFailure] {
+            *failure = m_module.Parse(ModulePath(m_input, *takeoutProfile, *takeoutFailure));
             *readout = m_module.Readout();
             examination->profile = m_module.Record().value_or(core::ProfileRecord {});
             examination->sources = m_module.Sources();
             examination->downloadFolder = DownloadFolder();
-            examination->evidence = CollectEvidence(m_manifestPath, *readout);
+            examination->takeout = m_input.takeout;
+            if (!m_input.takeout)
+                examination->evidence = CollectEvidence(m_manifestPath, *readout);
+            else if (*takeoutProfile)
+                examination->evidence = CollectTakeoutEvidence(*m_input.takeout, **takeoutProfile);
             // Without a profile there is no report, and a manifest path that
             // is not a download's would have the ledger walk a foreign folder.
             if (!m_module.HasProfile())
                 return;
             examination->opened = TakeLedger();
+            if (m_input.takeout) {
+                if (*takeoutProfile)
+                    examination->members = MembersRead(**takeoutProfile);
+                return;
+            }
             const core::ParseReadout given = readout->value_or(core::ParseReadout {});
             examination->reconciliation = ledger::Reconcile(given.manifestEntries, examination->opened,
                 ExpectedFiles(examination->downloadFolder, m_manifestPath, given));
         },
         this,
-        [this, failure, readout, examination, known] {
+        [this, failure, readout, examination, takeoutProfile, takeoutFailure, known] {
             m_examination = std::move(*examination);
+            m_takeoutProfile = std::move(*takeoutProfile);
+            m_takeoutFailure = *takeoutFailure;
             m_examination.title = QStringLiteral("%1 report").arg(m_module.CategoryName());
             m_examination.moduleVersion = m_module.ModuleVersion();
             m_parseFailure = *failure;
@@ -120,7 +157,10 @@ ledger::Ledger DownloadSession::TakeLedger()
         const std::lock_guard<std::mutex> lock(m_builderMutex);
         m_builder = builder;
     }
-    ledger::Ledger taken = builder->Take(DownloadFolder());
+    // An export in archives vouches for its parts alone, not for what lies beside them.
+    const bool archived = m_input.takeout && m_input.takeout->folder.empty();
+    ledger::Ledger taken
+        = archived ? builder->TakeFiles(ArchiveParts(*m_input.takeout)) : builder->Take(DownloadFolder());
     const std::lock_guard<std::mutex> lock(m_builderMutex);
     m_builder.reset();
     return taken;
@@ -144,6 +184,8 @@ Verification DownloadSession::Verify()
 
 QStringList DownloadSession::NoProfileReason() const
 {
+    if (m_input.takeout)
+        return TakeoutNoProfileReason(m_takeoutFailure, m_readout, m_parseFailure);
     return viewer::NoProfileReason(m_manifestPath, m_examination.evidence, m_readout, m_parseFailure);
 }
 
@@ -168,7 +210,7 @@ QStringList DownloadSession::FileProblems() const
 
 QString DownloadSession::DownloadFolder() const
 {
-    return cmn::utils::DownloadFolderOf(m_manifestPath);
+    return m_input.EvidenceFolder();
 }
 
 }  // namespace viewer

@@ -15,7 +15,9 @@ bool OpensForReading(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
-EvidenceFile Describe(const QString& role, const QString& path)
+}  // namespace
+
+EvidenceFile DescribeEvidence(const QString& role, const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -23,16 +25,14 @@ EvidenceFile Describe(const QString& role, const QString& path)
     return { role, path, OpensForReading(path), QString() };
 }
 
-}  // namespace
-
 std::vector<EvidenceFile> CollectEvidence(const QString& manifestPath, const std::optional<core::ParseReadout>& readout)
 {
-    std::vector<EvidenceFile> files { Describe(
+    std::vector<EvidenceFile> files { DescribeEvidence(
         QStringLiteral("Manifest"), QFileInfo(manifestPath).absoluteFilePath()) };
     if (!readout)
         return files;
-    files.push_back(Describe(QStringLiteral("Profile document"), readout->profile.path));
-    EvidenceFile avatar = Describe(QStringLiteral("Avatar file"), readout->avatar.path);
+    files.push_back(DescribeEvidence(QStringLiteral("Profile document"), readout->profile.path));
+    EvidenceFile avatar = DescribeEvidence(QStringLiteral("Avatar file"), readout->avatar.path);
     avatar.refusal = readout->avatar.refusal;
     files.push_back(avatar);
     return files;

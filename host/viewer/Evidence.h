@@ -21,6 +21,10 @@ struct EvidenceFile {
     QString refusal;
 };
 
+// A file in a role: its path when it exists (empty otherwise) and whether it
+// is a regular file that opens for reading; opens it, reads nothing.
+EvidenceFile DescribeEvidence(const QString& role, const QString& path);
+
 // The files of a parsed download, in report order: the manifest, then the
 // profile document and the avatar file that the module's readout names, when
 // the module tells. Opens each file to see that it can be read, and reads

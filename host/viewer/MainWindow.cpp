@@ -34,15 +34,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace viewer {
 namespace {
 
-// The local file a drag carries, when it carries exactly one.
-QString DroppedFile(const QMimeData* data)
+// The local files a drag carries; none when it carries anything else.
+QStringList DroppedFiles(const QMimeData* data)
 {
+    QStringList files;
     const QList<QUrl> urls = data->urls();
-    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
 }
 
 // The export button of a category view, null when it has none. The button's
@@ -72,8 +79,8 @@ QString CategoryText(core::ICategoryPlugIn& category)
 // Each detail given replaces the remembered one.
 CaseDetails WithGiven(CaseDetails details, const CaseDetails& given)
 {
-    for (auto field : { &CaseDetails::caseNumber, &CaseDetails::examiner, &CaseDetails::agency,
-             &CaseDetails::exhibit, &CaseDetails::notes, &CaseDetails::timeZone }) {
+    for (auto field : { &CaseDetails::caseNumber, &CaseDetails::examiner, &CaseDetails::agency, &CaseDetails::exhibit,
+             &CaseDetails::notes, &CaseDetails::timeZone }) {
         if (!(given.*field).isEmpty())
             details.*field = given.*field;
     }
@@ -124,7 +131,7 @@ MainWindow::MainWindow(
     connect(m_session, &DownloadSession::LedgerProgress, this, &MainWindow::OnLedgerProgress);
     connect(&notifier, &UserNotifier::Noticed, this, &MainWindow::OnNotice);
     m_languages->ApplySaved();
-    ShowMessage(tr("Open a download's manifest with File > Open, or drop it on this window."));
+    ShowMessage(tr("Open a download's manifest or a Takeout export with File > Open, or drop it on this window."));
 }
 
 MainWindow::~MainWindow()
@@ -136,10 +143,11 @@ MainWindow::~MainWindow()
 void MainWindow::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    m_openAction = file->addAction(tr("&Open..."), this, &MainWindow::ChooseManifest, QKeySequence::Open);
+    m_openAction = file->addAction(tr("&Open..."), this, &MainWindow::ChooseFiles, QKeySequence::Open);
+    m_openFolderAction = file->addAction(tr("Open Takeout &Folder..."), this, &MainWindow::ChooseTakeoutFolder);
     m_recent = new RecentDownloads(file);
     file->addMenu(m_recent);
-    connect(m_recent, &RecentDownloads::OpenRequested, this, &MainWindow::OpenDownload);
+    connect(m_recent, &RecentDownloads::OpenRequested, this, &MainWindow::OpenPaths);
     file->addSeparator();
     file->addAction(tr("&Case details..."), this, &MainWindow::EditCaseDetails);
     file->addSeparator();
@@ -152,9 +160,8 @@ void MainWindow::CreateMenus()
         [this] { SaveAs(tr("Save Report"), tr("HTML report (*.html)"), QStringLiteral("html")); });
     m_profileActions << report->addAction(tr("Save &PDF Report..."), this,
         [this] { SaveAs(tr("Save Report"), tr("PDF report (*.pdf)"), QStringLiteral("pdf")); });
-    m_profileActions << report->addAction(tr("Save CASE/UCO &Bundle..."), this, [this] {
-        SaveAs(tr("Save CASE/UCO Bundle"), tr("CASE/UCO bundle (*.jsonld)"), QStringLiteral("jsonld"));
-    });
+    m_profileActions << report->addAction(tr("Save CASE/UCO &Bundle..."), this,
+        [this] { SaveAs(tr("Save CASE/UCO Bundle"), tr("CASE/UCO bundle (*.jsonld)"), QStringLiteral("jsonld")); });
     report->addSeparator();
     m_downloadingAction = report->addAction(tr("Simulate &Download in Progress"));
     m_downloadingAction->setCheckable(true);
@@ -206,12 +213,27 @@ void MainWindow::CreatePages()
     setCentralWidget(splitter);
 }
 
-void MainWindow::OpenDownload(const QString& manifestPath)
+void MainWindow::OpenPaths(const QStringList& paths)
+{
+    QString error;
+    const std::optional<ViewerInput> input = RecogniseInput(paths, error);
+    if (input)
+        Open(*input);
+    else
+        QMessageBox::warning(this, tr("Open"), error);
+}
+
+void MainWindow::Open(const ViewerInput& input)
 {
     if (m_session->IsBusy())
         return;
-    m_recent->Add(QFileInfo(manifestPath).absoluteFilePath());
+    // Named absolutely in the title and the recent list.
+    ViewerInput absolute = input;
+    for (QString& path : absolute.paths)
+        path = QFileInfo(path).absoluteFilePath();
+    m_recent->Add(absolute.paths);
     m_openAction->setEnabled(false);
+    m_openFolderAction->setEnabled(false);
     m_recent->setEnabled(false);
     for (QAction* action : qAsConst(m_profileActions))
         action->setEnabled(false);
@@ -221,10 +243,10 @@ void MainWindow::OpenDownload(const QString& manifestPath)
     // The old view reads the record that the parse is about to replace.
     m_module.ShutdownView();
     delete m_view;
-    ShowMessage(tr("Reading %1...").arg(manifestPath));
+    ShowMessage(tr("Reading %1...").arg(absolute.Name()));
     m_busy->setRange(0, 0);
     m_busy->show();
-    m_session->Open(manifestPath);
+    m_session->Open(absolute);
 }
 
 void MainWindow::OnOpened(bool hasProfile)
@@ -232,13 +254,15 @@ void MainWindow::OnOpened(bool hasProfile)
     m_busy->hide();
     m_cancelLedger->hide();
     m_openAction->setEnabled(true);
+    m_openFolderAction->setEnabled(true);
     m_recent->setEnabled(true);
-    setWindowTitle(QStringLiteral("%1 - userinfo-viewer").arg(m_session->ManifestPath()));
+    setWindowTitle(QStringLiteral("%1 - userinfo-viewer").arg(m_session->Input().Name()));
     if (core::ICategoryPlugIn* category = m_module.Category())
         m_categories->addItem(new QListWidgetItem(QIcon(category->GetIconPath()), CategoryText(*category)));
     if (!hasProfile) {
-        const QStringList lines = QStringList { tr("This download holds no readable profile.") }
-            + m_session->JournalProblems() + m_session->NoProfileReason();
+        const QString none = m_session->Takeout() ? tr("This Takeout export holds no readable profile.")
+                                                  : tr("This download holds no readable profile.");
+        const QStringList lines = QStringList { none } + m_session->JournalProblems() + m_session->NoProfileReason();
         ShowMessage(lines.join(QLatin1Char('\n')));
         return;
     }
@@ -274,12 +298,28 @@ void MainWindow::ShowMessage(const QString& text)
     m_pages->setCurrentWidget(m_message);
 }
 
-void MainWindow::ChooseManifest()
+void MainWindow::ChooseFiles()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Download"), QString(),
-        tr("Manifest (*.xml);;All files (*)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        OpenDownload(path);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open Download or Takeout Archives"), QString(),
+        tr("Manifest (*.xml);;Takeout archives (*.zip *.tgz *.tar.gz);;All files (*)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (!paths.isEmpty())
+        OpenPaths(paths);
+}
+
+void MainWindow::ChooseTakeoutFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open Takeout Folder"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty())
+        return;
+    QString error;
+    const std::optional<ViewerInput> input = RecogniseInput({ folder }, error);
+    if (input && input->takeout)
+        Open(*input);
+    else
+        QMessageBox::warning(
+            this, tr("Open Takeout Folder"), input ? tr("%1 holds no Takeout folder.").arg(folder) : error);
 }
 
 void MainWindow::OnExportRequested(exportReport::ExportReportActionType)
@@ -364,17 +404,17 @@ void MainWindow::OnNotice(const QString& text, bool warning)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (!DroppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty())
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenDownload(path);
+    OpenPaths(paths);
 }
 
 }  // namespace viewer

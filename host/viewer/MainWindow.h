@@ -2,6 +2,7 @@
 
 #include "contract/ExportReportActionType.h"
 #include "host/viewer/CaseDetails.h"
+#include "host/viewer/ViewerInput.h"
 #include "host/viewer/ViewerOptions.h"
 
 #include <QMainWindow>
@@ -28,8 +29,9 @@ class UserNotifier;
 
 // The viewer's window: the download's categories, the category view with a
 // search field, the journal and the document's elements the view does not
-// show. Downloads open from the File menu, the
-// recent list or by dropping a manifest on the window. The case details are
+// show. Downloads and Takeout exports open from the File menu, the recent
+// list or by dropping a manifest, an export's folder or its archives on the
+// window. The case details are
 // those the Case details dialog remembered, each one given on the command
 // line (in options) taking the place of the remembered one.
 class MainWindow : public QMainWindow {
@@ -41,8 +43,11 @@ public:
         const ViewerOptions& options = ViewerOptions());
     ~MainWindow() override;
 
-    // Parses the download on a worker thread; the window stays responsive.
-    void OpenDownload(const QString& manifestPath);
+    // Opens the input on a worker thread; the window stays responsive.
+    void Open(const ViewerInput& input);
+    // Opens what the paths name (RecogniseInput); says why when they name
+    // nothing the viewer opens.
+    void OpenPaths(const QStringList& paths);
     // The category view on display, null when there is none.
     QWidget* View() const { return m_view; }
 
@@ -62,7 +67,8 @@ private:
     void CreatePages();
     void ShowView();
     void ShowMessage(const QString& text);
-    void ChooseManifest();
+    void ChooseFiles();
+    void ChooseTakeoutFolder();
     void EditCaseDetails();
     // Asks for a file (the suffix added when none is typed) and writes it.
     void SaveAs(const QString& title, const QString& filter, const QString& suffix);
@@ -74,6 +80,7 @@ private:
     LanguageMenu* m_languages = nullptr;
     RecentDownloads* m_recent = nullptr;
     QAction* m_openAction = nullptr;
+    QAction* m_openFolderAction = nullptr;
     QAction* m_downloadingAction = nullptr;
     QList<QAction*> m_profileActions;
     QListWidget* m_categories = nullptr;

@@ -1,24 +1,26 @@
 #pragma once
 
 #include <QMenu>
+#include <QStringList>
 
 namespace viewer {
 
-// The manifests opened last, newest first, kept in the viewer's settings
-// and offered as a menu.
+// The inputs opened last, newest first, kept in the viewer's settings and
+// offered as a menu: each a download's manifest, or the folder or archives
+// of a Takeout export.
 class RecentDownloads : public QMenu {
     Q_OBJECT
 
 public:
     explicit RecentDownloads(QWidget* parent);
 
-    void Add(const QString& manifestPath);
+    void Add(const QStringList& paths);
 
 signals:
-    void OpenRequested(const QString& manifestPath);
+    void OpenRequested(const QStringList& paths);
 
 private:
-    void Rebuild(const QStringList& paths);
+    void Rebuild(const QList<QStringList>& entries);
 };
 
 }  // namespace viewer

@@ -57,14 +57,37 @@ QString DigestOf(const ledger::LedgerEntry* entry, ledger::DigestKind kind, bool
     return QStringLiteral("not read: the ledger is incomplete");
 }
 
-// Each file's path and digests; the download folder follows the manifest's path.
+// What the examined folder is to a report.
+QString FolderRole(const Examination& examination)
+{
+    if (!examination.takeout)
+        return QStringLiteral("Download folder");
+    return examination.takeout->folder.empty() ? QStringLiteral("Archive folder") : QStringLiteral("Export folder");
+}
+
+// A Takeout export has no manifest and its profile no Id; the first line says
+// what was examined instead.
+void AddTakeoutLine(const Examination& examination, writers::ExaminerHeader& header)
+{
+    if (!examination.takeout)
+        return;
+    const std::size_t parts = examination.takeout->parts.size();
+    const QString form = !examination.takeout->folder.empty()
+        ? QStringLiteral("unpacked in a folder")
+        : parts == 1 ? QStringLiteral("in one archive") : QStringLiteral("in %1 archive parts").arg(parts);
+    header.lines.emplace_back(QStringLiteral("Evidence"),
+        QStringLiteral("Google Takeout export, %1; no manifest, no profile Id").arg(form));
+}
+
+// Each file's path and digests; the download folder follows the first file's path.
 void AddEvidenceLines(const Examination& examination, writers::ExaminerHeader& header)
 {
+    AddTakeoutLine(examination, header);
     const QDir folder(examination.downloadFolder);
     for (const EvidenceFile& file : examination.evidence) {
         header.lines.emplace_back(file.role, file.path.isEmpty() ? QStringLiteral("none") : file.path);
         if (&file == &examination.evidence.front())
-            header.lines.emplace_back(QStringLiteral("Download folder"), examination.downloadFolder);
+            header.lines.emplace_back(FolderRole(examination), examination.downloadFolder);
         if (file.path.isEmpty())
             continue;
         const ledger::LedgerEntry* entry = FindEntry(examination.opened, folder.relativeFilePath(file.path));
@@ -121,6 +144,19 @@ writers::ReportTable LedgerTable(const ledger::Ledger& ledger)
         }
         row << LedgerNote(entry);
         table.rows.push_back(row);
+    }
+    return table;
+}
+
+writers::ReportTable MembersTable(const std::vector<ledger::MemberRead>& members)
+{
+    writers::ReportTable table;
+    table.title = QStringLiteral("Members read");
+    table.columns = QStringList { QStringLiteral("Role"), QStringLiteral("Archive"), QStringLiteral("Member"),
+        QStringLiteral("Size"), QStringLiteral("CRC-32"), QStringLiteral("SHA-256") };
+    for (const ledger::MemberRead& member : members) {
+        table.rows.push_back({ member.role, member.archive, member.name, QString::number(member.size),
+            member.crc32 ? ledger::Crc32Text(*member.crc32) : QStringLiteral("none: a tar archive keeps none"), member.sha256 });
     }
     return table;
 }
@@ -188,7 +224,10 @@ writers::ExaminerHeader BuildReportHeader(const Examination& examination, const 
     header.lines.emplace_back(QStringLiteral("Module version"), examination.moduleVersion);
 
     header.tables.push_back(LedgerTable(examination.opened));
-    header.tables.push_back(ReconciliationTable(examination.reconciliation));
+    if (!examination.members.empty())
+        header.tables.push_back(MembersTable(examination.members));
+    if (!examination.takeout)
+        header.tables.push_back(ReconciliationTable(examination.reconciliation));
     if (examination.sources)
         AddSourceTables(*examination.sources, header);
 

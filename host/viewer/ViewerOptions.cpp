@@ -174,12 +174,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     if (!ReadSide(parser, width, options.size.rwidth(), parsed.error)
         || !ReadSide(parser, height, options.size.rheight(), parsed.error))
         return parsed;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        parsed.error = QStringLiteral("only one MANIFEST may be given");
-        return parsed;
-    }
-    options.manifest = positional.value(0);
+    options.inputs = parser.positionalArguments();
     options.printProfileFacts = parser.isSet(profileFacts);
     options.waitBeforeVerify = parser.isSet(waitBeforeVerify);
     ReadExaminationOptions(parser, caseOptions, hash, timeZone, parsed);
@@ -192,21 +187,27 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         parsed.error = QStringLiteral("--wait-before-verify does not go with --batch");
         return parsed;
     }
-    if (options.IsBatch() && !options.IsCase() && options.manifest.isEmpty())
-        parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST");
+    if (options.IsBatch() && !options.IsCase() && options.inputs.isEmpty())
+        parsed.error = QStringLiteral("--export and --screenshot need a MANIFEST or a Takeout export");
     return parsed;
 }
 
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N] [MANIFEST]\n"
+        "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N]\n"
+        "                       [MANIFEST | TAKEOUT...]\n"
         "       userinfo-viewer --batch ROOT --out DIR [--jobs N] [--export-formats LIST]\n"
         "       userinfo-viewer --version\n"
         "\n"
         "Shows the User Info category of a downloaded Google account: the account\n"
-        "holder's profile, read from the download whose manifest is MANIFEST.\n"
-        "Without --export, --screenshot or --batch it opens a window.\n"
+        "holder's profile, read from the download whose manifest is MANIFEST, or\n"
+        "from a Google Takeout export. TAKEOUT is the export's folder (the one that\n"
+        "holds \"Takeout\", or \"Takeout\" itself), one of its archives (.zip, .tgz or\n"
+        ".tar.gz; the other parts of a split export are found beside it by their\n"
+        "common name), or several parts of one export given together. Archives are\n"
+        "read in place: nothing is extracted. Without --export, --screenshot or\n"
+        "--batch it opens a window.\n"
         "\n"
         "Options:\n"
         "  --export FILE      write the profile to FILE; the extension names the format:\n"
@@ -241,7 +242,8 @@ QString UsageText()
         "  --version          show the program's and the module's versions\n"
         "  -h, --help         show this text\n"
         "\n"
-        "Nothing is ever written into the download's folder. Export progress goes to\n"
+        "Nothing is ever written into the download's folder, the export's folder or\n"
+        "the folder that holds the export's archives. Export progress goes to\n"
         "standard error.\n"
         "\n"
         "When the download gives a profile, every entry below its folder (the parent\n"
@@ -278,10 +280,12 @@ QString UsageText()
         "starts no more runs, stops the running ones and waits for them, and\n"
         "writes the summary of what finished.\n"
         "\n"
-        "Exit status: 0 on success, 1 when the download holds no readable profile,\n"
-        "an output cannot be written or the download changed while it was examined\n"
-        "(for --batch: when any download failed or none was found), 2 on bad usage,\n"
-        "130 or 143 when --batch was stopped by SIGINT or SIGTERM.\n");
+        "Exit status: 0 on success, 1 when the download or the export holds no\n"
+        "readable profile (an archive damaged, truncated or encrypted included), an\n"
+        "output cannot be written or the download changed while it was examined\n"
+        "(for --batch: when any download failed or none was found), 2 on bad usage\n"
+        "(several inputs that are not the parts of one export included), 130 or 143\n"
+        "when --batch was stopped by SIGINT or SIGTERM.\n");
 }
 
 }  // namespace viewer

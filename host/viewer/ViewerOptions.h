@@ -14,7 +14,9 @@ struct ViewerOptions {
     QStringList exports;
     QString screenshot;
     QSize size { 1000, 800 };
-    QString manifest;
+    // What to open: a download's manifest, or a Takeout export's folder, its
+    // archive or its archives (see RecogniseInput).
+    QStringList inputs;
     // Internal, for the runs that --batch starts: the profile's Id and
     // display name as one line on standard output (ProfileFacts).
     bool printProfileFacts = false;

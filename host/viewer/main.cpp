@@ -9,6 +9,7 @@
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UserNotifier.h"
 #include "host/viewer/VersionText.h"
+#include "host/viewer/ViewerInput.h"
 #include "host/viewer/ViewerOptions.h"
 #include "host/writers/Format.h"
 
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -76,7 +78,7 @@ bool Draws(const viewer::ViewerOptions& options)
         [](const QString& path) { return writers::FormatOfPath(path) == writers::Format::Pdf; });
 }
 
-int RunWindow(const viewer::ViewerOptions& options)
+int RunWindow(const viewer::ViewerOptions& options, const std::optional<viewer::ViewerInput>& input)
 {
     viewer::UserNotifier notifier;
     viewer::JournalFeed journal;
@@ -93,8 +95,8 @@ int RunWindow(const viewer::ViewerOptions& options)
         QMessageBox::warning(&window, QStringLiteral("userinfo-viewer"),
             QStringLiteral("The journal plug-in is missing; the module's messages go to its log file only."));
     }
-    if (!options.manifest.isEmpty())
-        window.OpenDownload(options.manifest);
+    if (input)
+        window.Open(*input);
     return QApplication::exec();
 }
 
@@ -113,6 +115,15 @@ int main(int argc, char* argv[])
     if (!parsed.error.isEmpty()) {
         std::fprintf(stderr, "userinfo-viewer: %s\nTry 'userinfo-viewer --help'.\n", qUtf8Printable(parsed.error));
         return viewer::ExitCode::kUsage;
+    }
+    std::optional<viewer::ViewerInput> input;
+    if (!parsed.options.inputs.isEmpty()) {
+        QString error;
+        input = viewer::RecogniseInput(parsed.options.inputs, error);
+        if (!input) {
+            std::fprintf(stderr, "userinfo-viewer: %s\n", qUtf8Printable(error));
+            return viewer::ExitCode::kUsage;
+        }
     }
     // Exports, screenshots and the version need no screen.
     if ((parsed.options.IsBatch() || parsed.version) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -144,5 +155,5 @@ int main(int argc, char* argv[])
     }
     if (parsed.options.IsCase())
         return viewer::RunCase(parsed.options);
-    return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options) : RunWindow(parsed.options);
+    return parsed.options.IsBatch() ? viewer::RunBatch(parsed.options, *input) : RunWindow(parsed.options, input);
 }

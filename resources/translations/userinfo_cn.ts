@@ -587,6 +587,158 @@
         <source>[image %1 x %2 pixels, too large to show]</source>
         <translation>[图像 %1 x %2 像素，太大无法显示]</translation>
     </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 已加密；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is not a file; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 不是文件；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is larger than %3 bytes; it was not read.</source>
+        <translation>归档 %2 中的成员 %1 大于 %3 字节；未读取。</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read: %3</source>
+        <translation>归档 %2 中的成员 %1 已加密；未读取：%3</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 cannot be read, the archive is damaged or truncated: %3</source>
+        <translation>无法读取归档 %2 中的成员 %1，归档已损坏或被截断：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip or tar.gz archive.</source>
+        <translation>%1 不是 zip 或 tar.gz 归档。</translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged or truncated: %2</source>
+        <translation>归档 %1 已损坏或被截断：%2</translation>
+    </message>
+    <message>
+        <source>The archives %1 are not parts of one export: their names must differ in the part number only.</source>
+        <translation>归档 %1 不是同一导出的各部分：它们的名称应仅在部分编号上不同。</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the JSON value at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected a JSON value at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrays and objects nest deeper than %3 levels at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected a key in double quotes at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;:&apos; after the key at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;,&apos; or &apos;}&apos; at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;,&apos; or &apos;]&apos; at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid number at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A string that starts at line %1, column %2 is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A control character not escaped in a string at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text at line %1, column %2 holds characters that are not UTF-8 or are half a surrogate pair (%3 in all); each is read as U+FFFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid escape sequence at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile document %1 is larger than %2 bytes; it was not read.</source>
+        <translation>个人资料文档 %1 大于 %2 字节；未读取。</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 bytes; it was not read.</source>
+        <translation>文件 %1 大于 %2 字节；未读取。</translation>
+    </message>
+    <message>
+        <source>The export %1 holds no profile: there is no Takeout/Profile/Profile.json, nor a profile document under a translated name in a folder directly below Takeout.</source>
+        <translation>导出 %1 中没有个人资料：既没有 Takeout/Profile/Profile.json，也没有位于 Takeout 下一级文件夹中、名称经过翻译的个人资料文档。</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON document: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its top level, at line %1, column %2, is %3, not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no profile: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is written again at line %3; the first, at line %4, is read, and this one is listed as not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is %4 where %5 is expected; its values are listed as not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is %4 where a text is expected; it is kept as written: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is not a calendar date and is shown as written: &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1，%2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1 names no profile document of a Takeout export.</source>
+        <translation>%1 并非 Takeout 导出中的个人资料文档。</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

@@ -587,6 +587,158 @@
         <source>[image %1 x %2 pixels, too large to show]</source>
         <translation>[изображение %1 x %2 пикселей, слишком большое для показа]</translation>
     </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read.</source>
+        <translation>Элемент %1 архива %2 зашифрован; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is not a file; it was not read.</source>
+        <translation>Элемент %1 архива %2 не является файлом; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is larger than %3 bytes; it was not read.</source>
+        <translation>Элемент %1 архива %2 больше %3 байт; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 is encrypted; it was not read: %3</source>
+        <translation>Элемент %1 архива %2 зашифрован; он не прочитан: %3</translation>
+    </message>
+    <message>
+        <source>The member %1 of the archive %2 cannot be read, the archive is damaged or truncated: %3</source>
+        <translation>Элемент %1 архива %2 не удаётся прочитать, архив повреждён или обрезан: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip or tar.gz archive.</source>
+        <translation>%1 не является архивом zip или tar.gz.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is damaged or truncated: %2</source>
+        <translation>Архив %1 повреждён или обрезан: %2</translation>
+    </message>
+    <message>
+        <source>The archives %1 are not parts of one export: their names must differ in the part number only.</source>
+        <translation>Архивы %1 не являются частями одного экспорта: их имена должны различаться только номером части.</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the JSON value at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected a JSON value at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrays and objects nest deeper than %3 levels at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected a key in double quotes at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;:&apos; after the key at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;,&apos; or &apos;}&apos; at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected &apos;,&apos; or &apos;]&apos; at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid number at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A string that starts at line %1, column %2 is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A control character not escaped in a string at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text at line %1, column %2 holds characters that are not UTF-8 or are half a surrogate pair (%3 in all); each is read as U+FFFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid escape sequence at line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile document %1 is larger than %2 bytes; it was not read.</source>
+        <translation>Документ профиля %1 больше %2 байт; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 bytes; it was not read.</source>
+        <translation>Файл %1 больше %2 байт; он не прочитан.</translation>
+    </message>
+    <message>
+        <source>The export %1 holds no profile: there is no Takeout/Profile/Profile.json, nor a profile document under a translated name in a folder directly below Takeout.</source>
+        <translation>Экспорт %1 не содержит профиля: нет ни Takeout/Profile/Profile.json, ни документа профиля под переведённым именем в папке непосредственно внутри Takeout.</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON document: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its top level, at line %1, column %2, is %3, not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no profile: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is written again at line %3; the first, at line %4, is read, and this one is listed as not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is %4 where %5 is expected; its values are listed as not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is %4 where a text is expected; it is kept as written: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is not a calendar date and is shown as written: &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1 names no profile document of a Takeout export.</source>
+        <translation>%1 не указывает на документ профиля экспорта Takeout.</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

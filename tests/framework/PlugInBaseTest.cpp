@@ -198,6 +198,21 @@ TEST_F(PlugInBaseTest, UnchangedFileIsNotParsedAgainButATouchedOneIs)
     EXPECT_EQ(plugIn.parsedPaths.size(), 2u);
 }
 
+TEST_F(PlugInBaseTest, MemberOfAnArchiveChangesWithTheArchive)
+{
+    const fs::path archive = folder.WriteFile("export-001.zip", "PK");
+    fs::last_write_time(archive, kFileTime);
+    const QString member = QString::fromStdString((archive / "Takeout" / "Profile" / "Profile.json").string());
+    plugIn.SetDataPath(member);
+    plugIn.RunParse();
+    plugIn.SetDataPath(member);
+    EXPECT_EQ(plugIn.changedPaths.size(), 1u);
+
+    fs::last_write_time(archive, kFileTime + 1);
+    plugIn.SetDataPath(member);
+    EXPECT_EQ(plugIn.changedPaths.size(), 2u);
+}
+
 TEST_F(PlugInBaseTest, OtherPathOrResetPathCountsAsChange)
 {
     const fs::path other = folder.WriteFile("download/manifest.xml", "<manifest/>");

@@ -374,3 +374,24 @@ TEST(CaseAccountTest, NothingOfAWholeProfileIsLost)
 }
 
 }  // namespace
+
+// A Takeout export's profile has no Id: the account has no identifier rather
+// than an invented one, and accounts of different people stay apart.
+TEST(CaseAccountTest, AProfileWithoutIdHasNoAccountIdentifier)
+{
+    core::ProfileRecord profile = test::SmallProfile();
+    profile.id.clear();
+    const CaseBundleReader bundle = BundleOf(profile);
+    const QJsonObject facet = Facet(bundle.Account(), kAccountFacet);
+    EXPECT_FALSE(facet.contains("uco-observable:accountIdentifier"));
+    EXPECT_EQ(NameOf(bundle, facet.value("uco-observable:accountIssuer")), "Google");
+    EXPECT_EQ(bundle.Root().value("uco-core:description").toString(),
+        "User Info of the Google account of Élodie Varga-Novák, without an account Id");
+
+    core::ProfileRecord other = profile;
+    other.displayName = "Someone Else";
+    EXPECT_NE(BundleOf(other).Account().value("@id"), bundle.Account().value("@id"));
+    other.displayName.clear();
+    EXPECT_EQ(BundleOf(other).Root().value("uco-core:description").toString(),
+        "User Info of a Google account without an account Id");
+}

@@ -1,8 +1,11 @@
-// Finding the downloads of a case and naming their output folders.
+// Finding the downloads and Takeout exports of a case and naming their
+// output folders.
 
 #include "host/viewer/CaseDownloads.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
+#include <QCryptographicHash>
 #include <QString>
 
 #include <boost/filesystem/operations.hpp>
@@ -97,7 +100,7 @@ TEST_F(FindDownloadsTest, FindsEveryManifestInOrderAndFollowsNoLinkOutOfTheRoot)
     std::vector<std::string> manifests;
     std::vector<std::string> names;
     for (const viewer::CaseDownload& download : found.downloads) {
-        manifests.push_back(download.manifest.toStdString());
+        manifests.push_back(download.input.toStdString());
         names.push_back(download.outputName.toStdString());
     }
     const std::string root = Root().string();
@@ -107,6 +110,74 @@ TEST_F(FindDownloadsTest, FindsEveryManifestInOrderAndFollowsNoLinkOutOfTheRoot)
             root + "/link-in/Manifest/Manifest.xml", root + "/zeta/Manifest/Manifest.xml" }));
     EXPECT_EQ(names, (std::vector<std::string> { "+", "alpha", "alpha+inner", "folder", "link-in", "zeta" }));
     EXPECT_TRUE(found.unsearched.isEmpty());
+    EXPECT_EQ(test::ListTree(Root()), before);
+}
+
+// The sample download, the Takeout sample unpacked, in two zip parts and in a
+// tar.gz; beside them what is no export: a folder holding a "Takeout" without
+// a profile, and a linked archive. A file named like an archive that is none
+// is an export that cannot be read, whose run fails.
+TEST_F(FindDownloadsTest, FindsEachTakeoutExportOnceWithItsProfileDocumentsDigest)
+{
+    const fs::path packed = m_temp.Path() / "packed";
+    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { packed.string() });
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const fs::path sample = fs::path(SAMPLES_DIR) / "google-takeout";
+    AddManifest(Root() / "download");
+    fs::create_directories(Root() / "unpacked" / "Takeout");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample / "Takeout")) {
+        const fs::path target = Root() / "unpacked" / entry.path().lexically_relative(sample);
+        if (fs::is_directory(entry.path()))
+            fs::create_directories(target);
+        else
+            fs::copy_file(entry.path(), target);
+    }
+    const std::string split = "takeout-20261201T101010Z-00";
+    fs::create_directories(Root() / "split");
+    for (const char* part : { "1.zip", "2.zip" })
+        fs::copy_file(packed / "split" / (split + part), Root() / "split" / (split + part));
+    fs::create_directories(Root() / "tgz");
+    fs::copy_file(packed / "tgz" / (split + "1.tgz"), Root() / "tgz" / (split + "1.tgz"));
+    m_temp.WriteFile("case/no-profile/Takeout/archive_browser.html", "<html></html>");
+    m_temp.WriteFile("case/broken/notes.zip", "not an archive");
+    fs::create_directories(Root() / "linked");
+    fs::create_symlink(Root() / "tgz" / (split + "1.tgz"), Root() / "linked" / "export.tgz");
+    const std::vector<std::string> before = test::ListTree(Root());
+
+    const viewer::CaseDownloads found = viewer::FindDownloads(QString::fromStdString(Root().string()));
+
+    const QString profileSha256 = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromStdString(test::ReadFile(sample / "Takeout/Profile/Profile.json")),
+            QCryptographicHash::Sha256)
+            .toHex());
+    const std::string root = Root().string();
+    const struct {
+        std::string input;
+        std::string outputName;
+        bool takeout;
+        std::size_t parts;
+        QString sha256;
+    } expected[] = {
+        { root + "/broken/notes.zip", "broken+notes_2Ezip", true, 1, "" },
+        { root + "/download/Manifest/Manifest.xml", "download", false, 0, "" },
+        { root + "/split/" + split + "1.zip", "split+" + split + "1_2Ezip", true, 2, profileSha256 },
+        { root + "/tgz/" + split + "1.tgz", "tgz+" + split + "1_2Etgz", true, 1, profileSha256 },
+        { root + "/unpacked", "unpacked", true, 0, profileSha256 },
+    };
+    ASSERT_EQ(found.downloads.size(), std::size(expected));
+    for (std::size_t i = 0; i < found.downloads.size(); ++i) {
+        const viewer::CaseDownload& download = found.downloads[i];
+        SCOPED_TRACE(expected[i].input);
+        EXPECT_EQ(download.input.toStdString(), expected[i].input);
+        EXPECT_EQ(download.outputName.toStdString(), expected[i].outputName);
+        ASSERT_EQ(download.takeout.has_value(), expected[i].takeout);
+        EXPECT_EQ(download.documentSha256, expected[i].sha256);
+        if (download.takeout) {
+            EXPECT_EQ(download.takeout->parts.size(), expected[i].parts);
+        }
+    }
+    EXPECT_EQ(found.downloads[4].takeout->folder.string(), root + "/unpacked");
+    EXPECT_EQ(found.downloads[2].takeout->parts.back().string(), root + "/split/" + split + "2.zip");
     EXPECT_EQ(test::ListTree(Root()), before);
 }
 

@@ -127,3 +127,65 @@ TEST(CaseFileObjectsTest, NoFileIsTheAvatarWithoutOne)
 }
 
 }  // namespace
+
+namespace {
+
+const QString kZip = "/t/takeout-20261201T101010Z-002.zip";
+
+// The members a Takeout export's parse read from its second zip part.
+casebundle::CaseEvidence TakeoutEvidence()
+{
+    casebundle::CaseEvidence evidence = test::SmallEvidence();
+    evidence.avatarPath.clear();
+    evidence.members = { { "Profile document", kZip, "Takeout/Profile/Profile.json", 321, 0x0a1b2c3du,
+                             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad" },
+        { "Profile photo", kZip, "Takeout/Profile/ProfilePhoto.jpg", 99, std::nullopt,
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855" } };
+    return evidence;
+}
+
+}  // namespace
+
+TEST(CaseFileObjectsTest, EachMemberReadIsAFileNamingItsArchiveWithItsSizeAndSha256)
+{
+    const casebundle::CaseEvidence evidence = TakeoutEvidence();
+    const CaseBundleReader bundle(evidence);
+    ASSERT_EQ(bundle.OfType(kFile).size(), evidence.ledger.entries.size() + 2);
+
+    const struct {
+        QString name;
+        QString size;
+        QString sha256;
+        QStringList descriptions;
+    } cases[] = {
+        { "Profile.json", "321", evidence.members[0].sha256,
+            { "Profile document, member of the archive " + kZip + ", read from it in place",
+                "CRC-32 stored in the archive: 0a1b2c3d" } },
+        { "ProfilePhoto.jpg", "99", evidence.members[1].sha256,
+            { "The account's avatar", "Profile photo, member of the archive " + kZip + ", read from it in place" } },
+    };
+    const QStringList actionObjects
+        = test::RefIds(bundle.Only("case-investigation:InvestigativeAction").value("uco-action:object"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QJsonObject file = FileAt(bundle, "Takeout/Profile/" + c.name);
+        ASSERT_FALSE(file.isEmpty());
+        const QJsonObject facet = Facet(file, kFileFacet);
+        EXPECT_EQ(facet.value("uco-observable:fileName").toString(), c.name);
+        EXPECT_EQ(facet.value("uco-observable:sizeInBytes"), TypedValue("xsd:integer", c.size));
+        const QJsonArray hashes = Facet(file, kContentDataFacet).value("uco-observable:hash").toArray();
+        ASSERT_EQ(hashes.size(), 1);
+        EXPECT_EQ(hashes[0].toObject().value("uco-types:hashMethod").toString(), "SHA256");
+        EXPECT_EQ(hashes[0].toObject().value("uco-types:hashValue"), TypedValue("xsd:hexBinary", c.sha256));
+        EXPECT_EQ(Descriptions(file), c.descriptions);
+        EXPECT_TRUE(actionObjects.contains(file.value("@id").toString()));
+    }
+}
+
+TEST(CaseFileObjectsTest, TheSameMemberInAnotherArchiveIsAnotherFile)
+{
+    casebundle::CaseEvidence evidence = TakeoutEvidence();
+    const QString before = FileAt(CaseBundleReader(evidence), "Takeout/Profile/Profile.json").value("@id").toString();
+    evidence.members[0].archive = "/t/takeout-20261201T101010Z-001.zip";
+    EXPECT_NE(FileAt(CaseBundleReader(evidence), "Takeout/Profile/Profile.json").value("@id").toString(), before);
+}

@@ -1,6 +1,6 @@
 // Why the viewer says a download gave no profile: from what it saw of the
 // manifest itself, then from the module's readout, and nothing more from a
-// module that gives none.
+// module that gives none; and why a Takeout export gave none.
 
 #include "host/viewer/DownloadDiagnosis.h"
 #include "tests/support/QStringPrinter.h"
@@ -59,6 +59,32 @@ TEST(DownloadDiagnosisTest, NamesWhatTheViewerSawThenWhatTheModuleRead)
     };
     for (const Case& c : cases)
         EXPECT_EQ(viewer::NoProfileReason(kManifest, { c.manifest }, c.readout, c.parseFailure), c.reason) << c.what;
+}
+
+// The failure to find the profile comes first: the module then parsed
+// nothing, and its readout says nothing of this export.
+TEST(DownloadDiagnosisTest, NamesWhyATakeoutGaveNoProfile)
+{
+    const QString document = QStringLiteral("/e/takeout-001.zip/Takeout/Profile/Profile.json");
+    core::ParseReadout unloadable;
+    unloadable.outcome = ParseOutcome::kProfileUnloadable;
+    unloadable.failure = QStringLiteral("not JSON at line 4, column 1");
+    unloadable.profile.path = document;
+    struct Case {
+        const char* what;
+        QString findFailure;
+        std::optional<core::ParseReadout> readout;
+        QStringList reason;
+    };
+    const Case cases[] = {
+        { "no profile found", "/e/takeout-001.zip: no profile", Readout(ParseOutcome::kNotParsed),
+            { "/e/takeout-001.zip: no profile" } },
+        { "a document that is not JSON", QString(), unloadable,
+            { document + ": no readable profile in this document", "not JSON at line 4, column 1" } },
+        { "a module that gives no readout", QString(), std::nullopt, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(viewer::TakeoutNoProfileReason(c.findFailure, c.readout, QString()), c.reason) << c.what;
 }
 
 }  // namespace

@@ -397,3 +397,36 @@ TEST_F(LedgerBuilderTest, TheReaderRefusesWhatIsNoLongerARegularFile)
 }
 
 }  // namespace
+
+// The archive parts of a Takeout export: only the files named, each read as
+// the walk reads it, relative to the folder of the first.
+TEST_F(LedgerBuilderTest, TheLedgerOfNamedFilesListsThemAloneWithTheirDigests)
+{
+    const QString userInfo = Download() + "/UserInfo/";
+    const Ledger ledger = LedgerBuilder(kAllKinds, 2)
+                              .TakeFiles({ userInfo + "large.bin", Download() + "/Manifest/Manifest.xml",
+                                  userInfo + "in", userInfo + "absent.zip" });
+
+    EXPECT_EQ(ledger.folder, Download() + "/UserInfo");
+    std::vector<QString> paths;
+    for (const LedgerEntry& entry : ledger.entries)
+        paths.push_back(entry.relativePath);
+    EXPECT_EQ(paths, (std::vector<QString> { "../Manifest/Manifest.xml", "absent.zip", "in", "large.bin" }));
+    EXPECT_EQ(Find(ledger, "large.bin")->digests.at(DigestKind::kSha256), Sha256Hex(LargeContent()));
+    EXPECT_EQ(Find(ledger, "../Manifest/Manifest.xml")->digests.at(DigestKind::kMd5),
+        "900150983cd24fb0d6963f7d28e17f72");
+    const LedgerEntry* link = Find(ledger, "in");
+    EXPECT_EQ(link->type, Type::kLink);
+    EXPECT_TRUE(link->digests.empty());
+    EXPECT_EQ(link->linkTarget, "../Manifest/Manifest.xml");
+    EXPECT_EQ(Find(ledger, "absent.zip")->problem, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_TRUE(ledger.complete);
+
+    // A part that changes is found by comparing two such ledgers.
+    m_temp.WriteFile("download/UserInfo/large.bin", "shorter");
+    const Ledger after = LedgerBuilder(kAllKinds, 2).TakeFiles({ userInfo + "large.bin" });
+    EXPECT_TRUE(ledger::DescribeChanges(
+        Ledger { ledger.folder, ledger.kinds, ledger.taken, { *Find(ledger, "large.bin") }, true }, after)
+                    .join("\n")
+                    .contains("large.bin: size changed"));
+}

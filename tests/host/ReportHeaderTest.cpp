@@ -332,3 +332,68 @@ TEST(VerificationTest, ComparesOnlyCompleteLedgers)
 }
 
 }  // namespace
+
+// A Takeout export in two zip parts: each part's digests from the ledger, the
+// members read after the ledger, and no manifest reconciliation.
+TEST(ReportHeaderTest, ATakeoutArchiveListsItsPartsAndTheMembersRead)
+{
+    viewer::Examination examination = Examined();
+    examination.takeout = cmn::takeout::TakeoutExport { {}, { "/t/takeout-1-001.zip", "/t/takeout-1-002.zip" } };
+    examination.downloadFolder = QStringLiteral("/t");
+    examination.evidence = { { QStringLiteral("Archive part 1 of 2"), QStringLiteral("/t/takeout-1-001.zip"), true, {} },
+        { QStringLiteral("Archive part 2 of 2"), QStringLiteral("/t/takeout-1-002.zip"), true, {} } };
+    examination.opened.folder = QStringLiteral("/t");
+    examination.opened.entries = { File(QStringLiteral("takeout-1-001.zip"), 500,
+                                       { { DigestKind::kSha256, "cc33" }, { DigestKind::kMd5, "dd44" } }),
+        File(QStringLiteral("takeout-1-002.zip"), 600, { { DigestKind::kSha256, "ee55" }, { DigestKind::kMd5, "ff66" } }) };
+    examination.reconciliation.clear();
+    examination.members = { { "Profile document", "/t/takeout-1-002.zip", "Takeout/Profile/Profile.json", 321,
+                                0x0a1b2c3du, "0123abcd" },
+        { "Profile photo", "/t/takeout-1-002.zip", "Takeout/Profile/ProfilePhoto.jpg", 99, std::nullopt, "4567ef" } };
+
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(examination, {}, kUnchanged, kReported);
+
+    EXPECT_EQ(LineOf(header, "Evidence"),
+        QString("Google Takeout export, in 2 archive parts; no manifest, no profile Id"));
+    EXPECT_EQ(LineOf(header, "Archive part 1 of 2"), QString("/t/takeout-1-001.zip"));
+    EXPECT_EQ(LineOf(header, "Archive folder"), QString("/t"));
+    EXPECT_EQ(LineOf(header, "SHA-256 of the archive part 1 of 2"), QString("cc33"));
+    EXPECT_EQ(LineOf(header, "MD5 of the archive part 2 of 2"), QString("ff66"));
+    EXPECT_EQ(LineOf(header, "Manifest"), std::nullopt);
+    EXPECT_EQ(LineOf(header, "Download folder"), std::nullopt);
+
+    ASSERT_EQ(header.tables.size(), 2u);
+    EXPECT_EQ(header.tables[0].title, "Integrity ledger");
+    const writers::ReportTable& members = header.tables[1];
+    EXPECT_EQ(members.title, "Members read");
+    EXPECT_EQ(members.columns, QStringList({ "Role", "Archive", "Member", "Size", "CRC-32", "SHA-256" }));
+    const std::vector<QStringList> rows = {
+        { "Profile document", "/t/takeout-1-002.zip", "Takeout/Profile/Profile.json", "321", "0a1b2c3d", "0123abcd" },
+        { "Profile photo", "/t/takeout-1-002.zip", "Takeout/Profile/ProfilePhoto.jpg", "99",
+            "none: a tar archive keeps none", "4567ef" },
+    };
+    EXPECT_EQ(members.rows, rows);
+}
+
+// Unpacked, the export's files are in the ledger of its folder, and nothing
+// asks for a manifest.
+TEST(ReportHeaderTest, AnUnpackedTakeoutNamesItsFolderAndFilesWithoutAManifest)
+{
+    viewer::Examination examination = Examined();
+    examination.takeout = cmn::takeout::TakeoutExport { "/e", {} };
+    examination.downloadFolder = QStringLiteral("/e");
+    examination.evidence
+        = { { QStringLiteral("Profile document"), QStringLiteral("/e/Takeout/Profile/Profile.json"), true, {} },
+              { QStringLiteral("Profile photo"), QString(), false, {} } };
+    examination.opened.entries = { File(QStringLiteral("Takeout/Profile/Profile.json"), 321,
+        { { DigestKind::kSha256, "ab" }, { DigestKind::kMd5, "cd" } }) };
+
+    const writers::ExaminerHeader header = viewer::BuildReportHeader(examination, {}, kUnchanged, kReported);
+
+    EXPECT_EQ(LineOf(header, "Evidence"), QString("Google Takeout export, unpacked in a folder; no manifest, no profile Id"));
+    EXPECT_EQ(LineOf(header, "Export folder"), QString("/e"));
+    EXPECT_EQ(LineOf(header, "SHA-256 of the profile document"), QString("ab"));
+    EXPECT_EQ(LineOf(header, "Profile photo"), QString("none"));
+    ASSERT_EQ(header.tables.size(), 1u);
+    EXPECT_EQ(header.tables[0].title, "Integrity ledger");
+}

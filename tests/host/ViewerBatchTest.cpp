@@ -352,4 +352,48 @@ TEST_F(ViewerBatchTest, ASigintStopsCleanlyAndTheSummaryTellsWhatFinished)
         EXPECT_FALSE(Contains(entry, ".tmp")) << entry;
 }
 
+// A case of the sample download, the Takeout sample unpacked and the same
+// export in two zip parts: three lines, a Takeout's with its folder or first
+// part, no profile Id and the SHA-256 of its profile document; each export
+// written into its own folder, the archive's report with the members read.
+TEST_F(ViewerBatchTest, TakeoutExportsAreExportedBesideDownloads)
+{
+    NewDownload("case/download");
+    const fs::path takeout = fs::path(SAMPLES_DIR) / "google-takeout";
+    for (fs::recursive_directory_iterator entry(takeout), end; entry != end; ++entry) {
+        const fs::path target = Root() / "export" / entry->path().lexically_relative(takeout);
+        if (fs::is_directory(entry->path()))
+            fs::create_directories(target);
+        else
+            fs::copy_file(entry->path(), target);
+    }
+    const test::TempDir packed;
+    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { packed.Path().string() });
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string part = "takeout-20261201T101010Z-00";
+    fs::create_directories(Root() / "split");
+    for (const char* number : { "1", "2" })
+        fs::copy_file(packed.Path() / "split" / (part + number + ".zip"), Root() / "split" / (part + number + ".zip"));
+    const std::vector<std::string> before = test::ListTree(Root());
+
+    const test::ProgramResult result = RunViewer({ "--batch", Root().string(), "--out", Out().string() });
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(test::ListTree(Root()), before);
+    const std::string document = Sha256Of(takeout / "Takeout" / "Profile" / "Profile.json");
+    const std::string name = "Aino Kallio-Brennan";
+    EXPECT_EQ(test::Lines(test::ReadFile(Out() / "summary.tsv")),
+        (std::vector<std::string> { kHeader,
+            ManifestIn("download") + "\t0\t" + kId + "\t" + kName + "\t" + Sha256Of(test::SampleManifest()),
+            (Root() / "export").string() + "\t0\t\t" + name + "\t" + document,
+            (Root() / "split" / (part + "1.zip")).string() + "\t0\t\t" + name + "\t" + document }))
+        << result.err;
+    EXPECT_TRUE(Contains(result.err, "3 of 3 downloads done\n")) << result.err;
+    EXPECT_TRUE(Contains(test::ReadFile(Out() / "export" / "profile.tsv"), name));
+    const std::string archiveReport = test::ReadFile(Out() / ("split+" + part + "1_2Ezip") / "profile.html");
+    EXPECT_TRUE(Contains(archiveReport, ">Members read<"));
+    EXPECT_TRUE(Contains(archiveReport, (Root() / "split" / (part + "2.zip")).string()));
+    EXPECT_TRUE(fs::is_regular_file(Out() / "download" / "profile.html"));
+}
+
 }  // namespace

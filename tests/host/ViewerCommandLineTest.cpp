@@ -33,8 +33,10 @@ TEST_F(ViewerCommandLineTest, HelpDescribesTheCommandLine)
     const test::ProgramResult result = RunViewer({ "--help" });
 
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(test::Lines(result.out).front(),
-        "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N] [MANIFEST]");
+    const std::vector<std::string> lines = test::Lines(result.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Usage: userinfo-viewer [--export FILE]... [--screenshot FILE] [--width N --height N]");
+    EXPECT_EQ(lines[1], "                       [MANIFEST | TAKEOUT...]");
     EXPECT_EQ(result.err, "");
 }
 
@@ -53,7 +55,7 @@ TEST_F(ViewerCommandLineTest, BadUsageExitsWithTwoAndWritesNothing)
             "unknown format; use .xlsx, .tsv, .sources.tsv, .unshown.tsv, .html, .pdf or .jsonld" },
         { { "--screenshot", OutFile("v.png"), "--width", "0", Manifest() }, "--width needs a whole number" },
         { { "--screenshot", OutFile("v.png"), "--height", "tall", Manifest() }, "--height needs a whole number" },
-        { { "--export", tsv, Manifest(), Manifest() }, "only one MANIFEST" },
+        { { "--export", tsv, Manifest(), Manifest() }, "several inputs are taken only as the archives of one" },
         { { "--export", inside, Manifest() }, "refusing to write inside the download folder" },
         { { "--export", (Download() / "UserInfo" / "profile.sources.tsv").string(), Manifest() },
             "refusing to write inside" },

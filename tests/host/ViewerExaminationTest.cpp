@@ -2,7 +2,8 @@
 // program on a download made awkward on purpose: the ledger of every entry,
 // the comparison with the manifest, the verification before each export,
 // the case details and the times, the rows' sources and the elements not
-// shown, and the download left exactly as it was.
+// shown, and the download left exactly as it was; and the same record of a
+// Takeout export in its archives.
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/TextLines.h"
@@ -20,11 +21,15 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -581,6 +586,129 @@ TEST_F(ViewerExaminationTest, ALargeDownloadsLedgerShowsItsProgress)
     }
     EXPECT_EQ(ledgers, 2) << result.err;
     EXPECT_EQ(shown.back(), std::make_pair(1024LL, 1024LL));
+}
+
+// The Takeout sample packed as an export arrives, once for the suite.
+class ViewerTakeoutReportTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        s_packed = std::make_unique<test::TempDir>();
+        const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_packed->Path().string() });
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    static void TearDownTestSuite() { s_packed.reset(); }
+
+    static fs::path Packed(const std::string& name) { return s_packed->Path() / name; }
+    static std::string SampleFile(const std::string& name)
+    {
+        return test::ReadFile(fs::path(SAMPLES_DIR) / "google-takeout" / name);
+    }
+    std::string OutFile(const std::string& name) const { return (m_out.Path() / name).string(); }
+
+    // What the report must say of a member read: its size, CRC-32 and
+    // SHA-256, from the sample's own bytes.
+    static std::vector<std::string> MemberRow(
+        const std::string& role, const fs::path& archive, const std::string& name, bool zip)
+    {
+        const std::string bytes = SampleFile(name);
+        char crc[9];
+        std::snprintf(crc, sizeof crc, "%08lx",
+            ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+        return { role, archive.string(), name, std::to_string(bytes.size()),
+            zip ? std::string(crc) : "none: a tar archive keeps none", Digest(bytes, QCryptographicHash::Sha256) };
+    }
+
+    test::TempDir m_out;
+    static std::unique_ptr<test::TempDir> s_packed;
+};
+
+std::unique_ptr<test::TempDir> ViewerTakeoutReportTest::s_packed;
+
+// A two-part zip export and a tar.gz: the report gives every part's path and
+// digests (which the verification before the export covered), the ledger of
+// the parts alone, and the members read with the size, CRC-32 and SHA-256 of
+// the bytes; the workbook and the PDF have the members too. No archive
+// changes, nothing is written beside them.
+TEST_F(ViewerTakeoutReportTest, TheReportListsEveryPartWithDigestsAndTheMembersRead)
+{
+    const std::string split = "takeout-20261201T101010Z-00";
+    const struct {
+        std::string what;
+        std::vector<fs::path> parts;
+        bool zip;
+    } cases[] = {
+        { "split zip", { Packed("split/" + split + "1.zip"), Packed("split/" + split + "2.zip") }, true },
+        { "tar.gz", { Packed("tgz/" + split + "1.tgz") }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = c.parts.front().parent_path();
+        const std::vector<std::string> before = test::ListTree(folder);
+        const std::vector<std::string> stamps = Stamps(folder);
+
+        const test::ProgramResult result = RunViewer({ "--hash", "sha256,md5", "--export", OutFile("r.html"),
+            "--export", OutFile("r.xlsx"), "--export", OutFile("r.pdf"), c.parts.front().string() });
+
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(test::ListTree(folder), before);
+        EXPECT_EQ(Stamps(folder), stamps);
+        const std::string html = test::ReadFile(OutFile("r.html"));
+        const std::string text = PlainText(html);
+        Rows ledger { { "Path", "Type", "Size", "Modified (UTC)", "SHA-256", "MD5", "Note" } };
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            const std::string bytes = test::ReadFile(c.parts[i]);
+            const std::string role = c.parts.size() == 1
+                ? std::string("archive")
+                : "archive part " + std::to_string(i + 1) + " of " + std::to_string(c.parts.size());
+            EXPECT_TRUE(Labelled(text, "SHA-256 of the " + role, Digest(bytes, QCryptographicHash::Sha256))) << text;
+            EXPECT_TRUE(Labelled(text, "MD5 of the " + role, Digest(bytes, QCryptographicHash::Md5))) << text;
+            struct stat status { };
+            ::lstat(c.parts[i].c_str(), &status);
+            ledger.push_back({ c.parts[i].filename().string(), "file", std::to_string(bytes.size()),
+                UtcText(status.st_mtim), Digest(bytes, QCryptographicHash::Sha256),
+                Digest(bytes, QCryptographicHash::Md5), "" });
+        }
+        EXPECT_EQ(HtmlTable(html, "Integrity ledger"), ledger);
+        const Rows members = { { "Role", "Archive", "Member", "Size", "CRC-32", "SHA-256" },
+            MemberRow("Profile document", c.parts.back(), "Takeout/Profile/Profile.json", c.zip),
+            MemberRow("Profile photo", c.parts.back(), "Takeout/Profile/ProfilePhoto.jpg", c.zip) };
+        EXPECT_EQ(HtmlTable(html, "Members read"), members);
+        EXPECT_TRUE(HtmlTable(html, "Manifest reconciliation").empty());
+        EXPECT_TRUE(std::regex_search(text, std::regex("Integrity\\s+unchanged between"))) << text;
+        EXPECT_TRUE(Labelled(text, "Evidence", "Google Takeout export")) << text;
+
+        const std::vector<std::string> sheet = SheetStrings(OutFile("r.xlsx"), "Members read");
+        for (const std::string& expected : { members[1][2], members[1][5], members[2][5] })
+            EXPECT_NE(std::find(sheet.begin(), sheet.end(), expected), sheet.end()) << expected;
+        const std::string pdf = test::RunProgram(PDFTOTEXT_PROGRAM, { OutFile("r.pdf"), "-" }).out;
+        EXPECT_TRUE(Contains(pdf, "Members read")) << pdf;
+        EXPECT_TRUE(Contains(pdf, "ProfilePhoto.jpg")) << pdf;
+    }
+}
+
+// A part changed between the open and the report: the verification reads
+// the parts again, the report says so first, and the run fails.
+TEST_F(ViewerTakeoutReportTest, APartChangedBeforeTheReportIsStated)
+{
+    const test::TempDir copies;
+    std::vector<fs::path> parts;
+    for (const char* number : { "1", "2" }) {
+        const std::string name = std::string("takeout-20261201T101010Z-00") + number + ".zip";
+        parts.push_back(copies.Path() / name);
+        fs::copy_file(Packed("split/" + name), parts.back());
+    }
+
+    const test::ProgramResult result
+        = RunViewerChangingTheDownload({ "--export", OutFile("r.html"), parts.front().string() },
+            { [&] { std::ofstream(parts.front().string(), std::ios::app) << "x"; } });
+
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    const std::string change = parts.front().filename().string() + ": size changed";
+    EXPECT_TRUE(Contains(result.err, change)) << result.err;
+    const std::string text = PlainText(test::ReadFile(OutFile("r.html")));
+    EXPECT_LT(text.find("THE DOWNLOAD CHANGED WHILE IT WAS EXAMINED"), text.find("Examination details")) << text;
+    EXPECT_TRUE(Contains(text, change)) << text;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/viewer/ModuleHost.h"
 #include "host/viewer/UnshownPane.h"
 #include "host/viewer/UserNotifier.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SampleDownload.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +159,7 @@ protected:
         m_window->resize(1200, 900);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->OpenDownload(QString::fromStdString(test::SampleManifest().string()));
+        m_window->OpenPaths({ QString::fromStdString(test::SampleManifest().string()) });
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->View() != nullptr; }, 30000));
     }
 
@@ -169,7 +171,7 @@ protected:
         for (const char* file :
             { "Manifest/Manifest.xml", "UserInfo/UserInfo.xml", "UserInfo/Avatar/104857600123456789012" })
             download.WriteFile(file, test::ReadFile(test::SampleFolder() / file));
-        m_window->OpenDownload(QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()));
+        m_window->OpenPaths({ QString::fromStdString((download.Path() / "Manifest" / "Manifest.xml").string()) });
     }
 
     // Saves the HTML report through the Report menu and its save dialog;
@@ -507,6 +509,112 @@ TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
     EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect()));
     QDir().mkpath(ARTIFACT_DIR);
     pane->grab().save(QStringLiteral(ARTIFACT_DIR "/show-in-document.png"));
+}
+
+// A Takeout export opens from the folder dialog, the file dialog (two parts
+// chosen at once) and a drop of its parts, and its category, values and
+// sources read as a download's; the recent list offers each way in again.
+TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
+{
+    const test::TempDir archives;
+    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { archives.Path().string() });
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const QString folder = QString::fromStdString((boost::filesystem::path(SAMPLES_DIR) / "google-takeout").string());
+    const QString split = QString::fromStdString((archives.Path() / "split").string());
+    const QStringList parts { split + "/takeout-20261201T101010Z-001.zip",
+        split + "/takeout-20261201T101010Z-002.zip" };
+    const std::vector<std::string> before = test::ListTree(archives.Path());
+
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        QString title;
+    };
+    const std::vector<Case> cases {
+        { "folder dialog",
+            [&] {
+                WhenShown<QFileDialog>([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                    [&](QFileDialog* dialog) {
+                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder);
+                        static_cast<QDialog*>(dialog)->accept();
+                    });
+                MenuAction(m_window.get(), QStringLiteral("Open Takeout &Folder..."))->trigger();
+            },
+            folder },
+        { "file dialog",
+            [&] {
+                WhenShown<QFileDialog>([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                    [&](QFileDialog* dialog) {
+                        EXPECT_TRUE(dialog->nameFilters().contains("Takeout archives (*.zip *.tgz *.tar.gz)"));
+                        dialog->setDirectory(split);
+                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                            ->setText(QStringLiteral("\"%1\" \"%2\"")
+                                          .arg(QFileInfo(parts[0]).fileName(), QFileInfo(parts[1]).fileName()));
+                        static_cast<QDialog*>(dialog)->accept();
+                    });
+                MenuAction(m_window.get(), QStringLiteral("&Open..."))->trigger();
+            },
+            parts.join(", ") },
+        { "drop",
+            [&] {
+                QMimeData data;
+                data.setUrls({ QUrl::fromLocalFile(parts[1]), QUrl::fromLocalFile(parts[0]) });
+                QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(m_window.get(), &enter);
+                ASSERT_TRUE(enter.isAccepted());
+                QApplication::sendEvent(m_window.get(), &drop);
+            },
+            parts[1] + ", " + parts[0] },
+    };
+    auto* categories = m_window->findChild<QListWidget*>(QStringLiteral("categories"));
+    ASSERT_NE(categories, nullptr);
+    for (const Case& c : cases) {
+        c.open();
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_window->windowTitle() == c.title + " - userinfo-viewer" && m_window->View(); }, 30000))
+            << c.what << ": " << m_window->windowTitle().toStdString();
+        ASSERT_EQ(categories->count(), 1) << c.what;
+        EXPECT_EQ(categories->item(0)->text(), "User Info (1)") << c.what;
+        EXPECT_EQ(WidgetsShowing(m_window->View(), QStringLiteral("Aino Kallio-Brennan")).isEmpty(), false) << c.what;
+        EXPECT_NE(MenuAction(m_window.get(), c.title), nullptr) << c.what;
+    }
+
+    // A value of the archived export names its source as a download's do,
+    // and shows the document from the text the parse read: the path inside
+    // the archive is no file to open.
+    const QList<QWidget*> found = WidgetsShowing(m_window->View(), QStringLiteral("a.kallio@example.net"));
+    ASSERT_EQ(found.size(), 1);
+    QWidget* value = found.front();
+    m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
+    const QPoint inside(5, 5);
+    QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
+    QApplication::sendEvent(value, &enter);
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "Profile.json, /emails/1/value, line 13");
+    const QList<QAction*> actions = value->actions();
+    const auto show = std::find_if(
+        actions.begin(), actions.end(), [](const QAction* action) { return action->text() == "Show in document"; });
+    ASSERT_NE(show, actions.end());
+    (*show)->trigger();
+    QWidget* pane = m_window->View()->findChild<QWidget*>(QStringLiteral("documentPane"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    const QString document = parts[1] + "/Takeout/Profile/Profile.json";
+    EXPECT_TRUE(ShowsLabel(pane, document + " (read-only)"));
+    auto* text = pane->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().toStdString(),
+        test::ReadFile(
+            boost::filesystem::path(SAMPLES_DIR) / "google-takeout" / "Takeout" / "Profile" / "Profile.json"));
+    const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_TRUE(marks.front().cursor.selectedText().contains("\"value\": \"a.kallio@example.net\""))
+        << marks.front().cursor.selectedText().toStdString();
+
+    EXPECT_EQ(test::ListTree(archives.Path()), before);
+    QDir().mkpath(ARTIFACT_DIR);
+    m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/viewer-window-takeout.png"));
 }
 
 // The sample's elements that no row shows are listed beside the journal.

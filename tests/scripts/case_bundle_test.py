@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """The viewer's CASE/UCO bundles conform to the CASE ontology.
 
-The viewer exports the bundled sample and a download whose profile fills
-every field the page shows, each to a .jsonld bundle; scripts/check-case
-must find no result at all in either. Two broken copies of the sample's
+The viewer exports the bundled sample, a download whose profile fills every
+field the page shows and the Takeout sample packed in a zip (by
+make-takeout-archives), each to a .jsonld bundle; scripts/check-case must
+find no result at all in any, and the zip must be left as it was. Two broken copies of the sample's
 bundle show that the check can fail: one with a misspelt property, one
 with a birthday typed as a date instead of a date and time. Each must be
 reported as not conforming, with the offending property in every result.
-All four files go to one run of the checker, which loads the ontology once.
+All five files go to one run of the checker, which loads the ontology once.
 
-Usage: case_bundle_test.py VIEWER CHECK_CASE SAMPLE_DOWNLOAD FULL_DOWNLOAD
+Usage: case_bundle_test.py VIEWER CHECK_CASE SAMPLE_DOWNLOAD FULL_DOWNLOAD MAKE_TAKEOUT_ARCHIVES
 """
 
+import hashlib
 import json
 import os
 import shutil
@@ -34,11 +36,30 @@ def export_bundle(viewer, download, bundle, home):
     """The viewer's bundle of a copy of download, written to bundle."""
     copy = os.path.join(os.path.dirname(bundle), os.path.basename(bundle) + '.download')
     shutil.copytree(download, copy)
+    run_viewer(viewer, os.path.join(copy, 'Manifest', 'Manifest.xml'), bundle, home)
+
+
+def run_viewer(viewer, source, bundle, home):
+    """The viewer's bundle of source (a manifest or an export), written to bundle."""
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, '.config'), QT_QPA_PLATFORM='offscreen')
-    result = subprocess.run([viewer, '--export', bundle, os.path.join(copy, 'Manifest', 'Manifest.xml')],
+    result = subprocess.run([viewer, '--export', bundle, source],
                             env=env, capture_output=True, text=True, timeout=VIEWER_SECONDS)
     if result.returncode != 0 or not os.path.isfile(bundle):
         fail('the viewer did not export %s (%d):\n%s' % (bundle, result.returncode, result.stderr))
+
+
+def export_takeout_bundle(viewer, make_archives, work, bundle, home):
+    """The viewer's bundle of the Takeout sample in one zip, which it must
+    leave byte for byte as it was."""
+    packed = os.path.join(work, 'packed')
+    subprocess.run([make_archives, packed], check=True, capture_output=True, timeout=VIEWER_SECONDS)
+    archive = os.path.join(packed, 'zip', 'takeout-20261201T101010Z-001.zip')
+    with open(archive, 'rb') as f:
+        before = hashlib.sha256(f.read()).hexdigest()
+    run_viewer(viewer, archive, bundle, home)
+    with open(archive, 'rb') as f:
+        if hashlib.sha256(f.read()).hexdigest() != before:
+            fail('the viewer changed %s' % archive)
 
 
 def replaced(node, key, change):
@@ -105,9 +126,9 @@ def verdicts(output):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit('usage: case_bundle_test.py VIEWER CHECK_CASE SAMPLE_DOWNLOAD FULL_DOWNLOAD')
-    viewer, check_case, sample, full = sys.argv[1:]
+    if len(sys.argv) != 6:
+        sys.exit('usage: case_bundle_test.py VIEWER CHECK_CASE SAMPLE_DOWNLOAD FULL_DOWNLOAD MAKE_TAKEOUT_ARCHIVES')
+    viewer, check_case, sample, full, make_archives = sys.argv[1:]
     work = tempfile.mkdtemp(prefix='case-bundle-')
     try:
         home = os.path.join(work, 'home')
@@ -115,6 +136,8 @@ def main():
         conforming = [os.path.join(work, 'sample.jsonld'), os.path.join(work, 'full-profile.jsonld')]
         for download, bundle in zip((sample, full), conforming):
             export_bundle(viewer, download, bundle, home)
+        conforming.append(os.path.join(work, 'takeout-zip.jsonld'))
+        export_takeout_bundle(viewer, make_archives, work, conforming[-1], home)
         broken = write_broken(conforming[0], work)
 
         files = conforming + [path for path, _ in broken]
@@ -138,7 +161,7 @@ def main():
             if unrelated:
                 fail('%s: results that do not name %s:\n%s'
                      % (os.path.basename(path), offender, '\n'.join(unrelated)))
-        print('case_bundle_test: both bundles conform; the broken copies do not (%s)'
+        print('case_bundle_test: the bundles conform; the broken copies do not (%s)'
               % '; '.join('%s: %d results' % (os.path.basename(p), len(found[p][1])) for p, _ in broken))
     finally:
         shutil.rmtree(work, ignore_errors=True)

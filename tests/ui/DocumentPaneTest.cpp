@@ -121,4 +121,25 @@ TEST_F(DocumentPaneTest, AFileThatCannotBeReadIsSaidNothingMarkedAndTriedAgain)
     EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
 }
 
+// A document held as the parse read it, such as an archive's member, is
+// shown from the text held and never opened as a file; other files are read.
+TEST_F(DocumentPaneTest, AHeldDocumentIsShownFromItsTextAndNeverOpened)
+{
+    const QString member = QString::fromStdString(
+        (m_folder.Path() / "takeout-001.zip" / "Takeout" / "Profile" / "Profile.json").string());
+    m_folder.WriteFile("takeout-001.zip", "not an archive: opening the member as a file must fail");
+    m_pane.Hold(
+        member, QStringLiteral("{\r\n  \"displayName\": \"Aino\",\r\n  \"gender\": { \"type\": \"female\" }\r\n}"));
+
+    m_pane.Show({ member, QStringLiteral("/gender/type"), 3 });
+
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), member + " (read-only)");
+    EXPECT_EQ(Text()->blockCount(), 4);
+    EXPECT_EQ(Marked(), QStringLiteral("  \"gender\": { \"type\": \"female\" }"));
+
+    m_pane.Show({ DocumentPath(), QStringLiteral("/GoogleUserInfo/Empty"), 203 });
+    EXPECT_EQ(m_pane.findChild<QLabel*>()->text(), DocumentPath() + " (read-only)");
+    EXPECT_EQ(Marked(), QStringLiteral("<Empty/>"));
+}
+
 }  // namespace

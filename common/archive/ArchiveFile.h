@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/FileWrapper.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstdint>
+
+#include <sys/types.h>
+
+struct archive;
+
+namespace cmn::archive {
+
+// An archive file as libarchive reads it: opened read-only, read in blocks,
+// sought, and never written. Counts the bytes read from it.
+class ArchiveFile {
+public:
+    // Throws cmn::SystemErrorException when the path is not a readable
+    // regular file.
+    explicit ArchiveFile(const boost::filesystem::path& path);
+    ArchiveFile(const ArchiveFile&) = delete;
+    ArchiveFile& operator=(const ArchiveFile&) = delete;
+
+    // Whether the file starts like a zip or a gzip file.
+    bool LooksLikeArchive();
+    // Makes the reader read from this file; open it with archive_read_open1.
+    void Attach(struct ::archive* reader);
+    std::int64_t BytesRead() const { return m_bytesRead; }
+
+private:
+    static ssize_t Read(struct ::archive* reader, void* self, const void** block);
+    static std::int64_t Seek(struct ::archive* reader, void* self, std::int64_t offset, int whence);
+    static std::int64_t Skip(struct ::archive* reader, void* self, std::int64_t request);
+
+    FileWrapper m_file;
+    int m_descriptor = -1;
+    std::int64_t m_bytesRead = 0;
+    char m_block[64 * 1024];
+};
+
+}  // namespace cmn::archive
