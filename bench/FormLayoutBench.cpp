@@ -60,7 +60,7 @@ public:
         // Neither form puts space between rows or sets the window's size.
         m_form->setSpacing(0);
         m_form->setSizeConstraint(QLayout::SetNoConstraint);
-        const DetailCellFactory cells(&m_page, new userinfo::ui::ValueSources(QString(), &m_page));
+        const DetailCellFactory cells(&m_page, new userinfo::ui::ValueSources(QString(), QString(), &m_page));
         for (int row = 0; row < kRows; ++row) {
             const QString link = row % 2 ? QStringLiteral("example.com/profile/%1").arg(row) : QString();
             AppendRow(*m_form, cells.CaptionCell(QStringLiteral("Field %1:").arg(row)),

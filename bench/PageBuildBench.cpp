@@ -63,7 +63,7 @@ public:
     FormLayoutPage()
         : m_content(new QWidget)
         , m_form(new QFormLayout(m_content))
-        , m_cells(m_content, new userinfo::ui::ValueSources(QString(), m_content))
+        , m_cells(m_content, new userinfo::ui::ValueSources(QString(), QString(), m_content))
     {
         m_form->setSpacing(0);
         m_form->setContentsMargins(30, 30, 30, 30);
