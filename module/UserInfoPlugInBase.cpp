@@ -150,7 +150,7 @@ void UserInfoPlugInBase::DoParse(const QString&)
     UserInfoView view;
     ConvertToView(parsed, view);
     m_userInfo = std::move(view);
-    m_hasProfile = m_parser->GetReadout().outcome == core::ParseOutcome::kProfile;
+    m_hasProfile = !m_userInfo.id.isEmpty() || m_parser->GetReadout().outcome == core::ParseOutcome::kProfile;
     SetCategoryDataSize(1);
 }
 
