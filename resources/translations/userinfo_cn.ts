@@ -621,51 +621,51 @@
     </message>
     <message>
         <source>Unexpected text after the JSON value at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 值之后有意外的文本（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Expected a JSON value at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 JSON 值（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Arrays and objects nest deeper than %3 levels at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>数组和对象的嵌套深度超过 %3 层（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Expected a key in double quotes at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为双引号括起的键（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Expected &apos;:&apos; after the key at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>键之后应为 &apos;:&apos;（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Expected &apos;,&apos; or &apos;}&apos; at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 &apos;,&apos; 或 &apos;}&apos;（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Expected &apos;,&apos; or &apos;]&apos; at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>此处应为 &apos;,&apos; 或 &apos;]&apos;（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>Invalid number at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的数字（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>A string that starts at line %1, column %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>始于第 %1 行第 %2 列的字符串未闭合</translation>
     </message>
     <message>
         <source>A control character not escaped in a string at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串中有未转义的控制字符（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>A text at line %1, column %2 holds characters that are not UTF-8 or are half a surrogate pair (%3 in all); each is read as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行第 %2 列的文本包含非 UTF-8 字符或半个代理对（共 %3 个）；每个均读取为 U+FFFD</translation>
     </message>
     <message>
         <source>Invalid escape sequence at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的转义序列（第 %1 行第 %2 列）</translation>
     </message>
     <message>
         <source>The profile document %1 is larger than %2 bytes; it was not read.</source>
@@ -681,59 +681,59 @@
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true 或 false</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>数组</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>%1 is not a JSON document: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 JSON 文档：%2</translation>
     </message>
     <message>
         <source>its top level, at line %1, column %2, is %3, not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>其顶层（第 %1 行第 %2 列）是 %3，而不是对象</translation>
     </message>
     <message>
         <source>%1 holds no profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有个人资料：%2</translation>
     </message>
     <message>
         <source>%1: %2 is written again at line %3; the first, at line %4, is read, and this one is listed as not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 在第 %3 行再次出现；已读取第一次出现（第 %4 行）的值，此处的值已列入未显示列表</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is %4 where %5 is expected; its values are listed as not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（第 %3 行）是 %4，而应为 %5；其值已列入未显示列表</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is %4 where a text is expected; it is kept as written: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（第 %3 行）是 %4，而应为文本；按原文保留：%5</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is not a calendar date and is shown as written: &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（第 %3 行）不是日历日期，按原文显示：&quot;%4&quot;</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1，%2 {1:?}</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 names no profile document of a Takeout export.</source>

@@ -621,51 +621,51 @@
     </message>
     <message>
         <source>Unexpected text after the JSON value at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишний текст после значения JSON в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Expected a JSON value at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалось значение JSON в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Arrays and objects nest deeper than %3 levels at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Массивы и объекты вложены глубже %3 уровней в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Expected a key in double quotes at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался ключ в двойных кавычках в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Expected &apos;:&apos; after the key at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалось &apos;:&apos; после ключа в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Expected &apos;,&apos; or &apos;}&apos; at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалось &apos;,&apos; или &apos;}&apos; в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Expected &apos;,&apos; or &apos;]&apos; at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалось &apos;,&apos; или &apos;]&apos; в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>Invalid number at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое число в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>A string that starts at line %1, column %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Строковое значение, которое начинается в строке %1, столбце %2, не закрыто</translation>
     </message>
     <message>
         <source>A control character not escaped in a string at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Неэкранированный управляющий символ в строковом значении в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>A text at line %1, column %2 holds characters that are not UTF-8 or are half a surrogate pair (%3 in all); each is read as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст в строке %1, столбце %2 содержит символы, которые не являются UTF-8 или являются половиной суррогатной пары (всего %3); каждый из них прочитан как U+FFFD</translation>
     </message>
     <message>
         <source>Invalid escape sequence at line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая escape-последовательность в строке %1, столбце %2</translation>
     </message>
     <message>
         <source>The profile document %1 is larger than %2 bytes; it was not read.</source>
@@ -681,59 +681,59 @@
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true или false</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>число</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>текст</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>массив</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>объект</translation>
     </message>
     <message>
         <source>%1 is not a JSON document: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является документом JSON: %2</translation>
     </message>
     <message>
         <source>its top level, at line %1, column %2, is %3, not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>его верхний уровень (строка %1, столбец %2) — %3, а не объект</translation>
     </message>
     <message>
         <source>%1 holds no profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не содержит профиля: %2</translation>
     </message>
     <message>
         <source>%1: %2 is written again at line %3; the first, at line %4, is read, and this one is listed as not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 встречается повторно в строке %3; прочитано первое вхождение (строка %4), а это вхождение внесено в список непоказанных</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is %4 where %5 is expected; its values are listed as not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (строка %3) — это %4, а ожидается %5; его значения внесены в список непоказанных</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is %4 where a text is expected; it is kept as written: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (строка %3) — это %4, а ожидается текст; значение сохранено как записано: %5</translation>
     </message>
     <message>
         <source>%1: %2 (line %3) is not a calendar date and is shown as written: &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (строка %3) не является календарной датой и показано как записано: &quot;%4&quot;</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 names no profile document of a Takeout export.</source>
