@@ -8,6 +8,7 @@
 #include "common/SystemErrorException.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <gtest/gtest.h>
 
@@ -82,17 +83,14 @@ class ArchiveReaderTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = std::make_unique<test::TempDir>();
-        const auto result = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_folder->Path().string() });
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-        s_listing = test::ListTree(s_folder->Path());
+        s_archives = std::make_unique<test::TakeoutArchives>();
     }
-    static void TearDownTestSuite() { s_folder.reset(); }
+    static void TearDownTestSuite() { s_archives.reset(); }
 
     // Every archive byte for byte as it was, and nothing written beside them.
-    void TearDown() override { EXPECT_EQ(test::ListTree(s_folder->Path()), s_listing); }
+    void TearDown() override { EXPECT_EQ(test::ListTree(s_archives->Folder()), s_archives->Made()); }
 
-    static fs::path Archive(const std::string& name) { return s_folder->Path() / name; }
+    static fs::path Archive(const std::string& name) { return s_archives->Path(name); }
 
     // What walking the archive with the visitor refuses, "" when nothing.
     static std::string Refusal(const fs::path& archive, MemberVisitor& visitor, std::int64_t* bytesRead = nullptr)
@@ -109,12 +107,10 @@ protected:
         return message;
     }
 
-    static std::unique_ptr<test::TempDir> s_folder;
-    static std::vector<std::string> s_listing;
+    static std::unique_ptr<test::TakeoutArchives> s_archives;
 };
 
-std::unique_ptr<test::TempDir> ArchiveReaderTest::s_folder;
-std::vector<std::string> ArchiveReaderTest::s_listing;
+std::unique_ptr<test::TakeoutArchives> ArchiveReaderTest::s_archives;
 
 // The SHA-256 that the tests' own tree listing gives a file.
 std::string ListedSha256(const fs::path& file)

@@ -9,6 +9,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PackArchive.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ const std::string kTranslatedProfile = R"({"displayName": "Ada", "gender": {"typ
 
 fs::path Sample()
 {
-    return fs::path(SAMPLES_DIR) / "google-takeout";
+    return test::TakeoutSample();
 }
 
 // What finding the profile of the inputs refuses; "" when nothing.
@@ -52,31 +53,26 @@ class TakeoutProfileTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = std::make_unique<test::TempDir>();
-        const auto result = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_folder->Path().string() });
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-        s_listing = test::ListTree(s_folder->Path());
+        s_archives = std::make_unique<test::TakeoutArchives>();
         s_sampleListing = test::ListTree(Sample());
     }
-    static void TearDownTestSuite() { s_folder.reset(); }
+    static void TearDownTestSuite() { s_archives.reset(); }
 
     // Every archive and the sample byte for byte as they were, nothing
     // written beside them.
     void TearDown() override
     {
-        EXPECT_EQ(test::ListTree(s_folder->Path()), s_listing);
+        EXPECT_EQ(test::ListTree(s_archives->Folder()), s_archives->Made());
         EXPECT_EQ(test::ListTree(Sample()), s_sampleListing);
     }
 
-    static fs::path Archive(const std::string& name) { return s_folder->Path() / name; }
+    static fs::path Archive(const std::string& name) { return s_archives->Path(name); }
 
-    static std::unique_ptr<test::TempDir> s_folder;
-    static std::vector<std::string> s_listing;
+    static std::unique_ptr<test::TakeoutArchives> s_archives;
     static std::vector<std::string> s_sampleListing;
 };
 
-std::unique_ptr<test::TempDir> TakeoutProfileTest::s_folder;
-std::vector<std::string> TakeoutProfileTest::s_listing;
+std::unique_ptr<test::TakeoutArchives> TakeoutProfileTest::s_archives;
 std::vector<std::string> TakeoutProfileTest::s_sampleListing;
 
 TEST_F(TakeoutProfileTest, SampleInEachFormGivesTheFolderFilesAndRoundTrips)

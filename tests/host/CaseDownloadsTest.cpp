@@ -4,6 +4,7 @@
 #include "host/viewer/CaseDownloads.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <QCryptographicHash>
 #include <QString>
@@ -119,19 +120,11 @@ TEST_F(FindDownloadsTest, FindsEveryManifestInOrderAndFollowsNoLinkOutOfTheRoot)
 // is an export that cannot be read, whose run fails.
 TEST_F(FindDownloadsTest, FindsEachTakeoutExportOnceWithItsProfileDocumentsDigest)
 {
-    const fs::path packed = m_temp.Path() / "packed";
-    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { packed.string() });
-    ASSERT_EQ(made.exitCode, 0) << made.err;
-    const fs::path sample = fs::path(SAMPLES_DIR) / "google-takeout";
+    const test::TakeoutArchives archives;
+    const fs::path& packed = archives.Folder();
+    const fs::path sample = test::TakeoutSample();
     AddManifest(Root() / "download");
-    fs::create_directories(Root() / "unpacked" / "Takeout");
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample / "Takeout")) {
-        const fs::path target = Root() / "unpacked" / entry.path().lexically_relative(sample);
-        if (fs::is_directory(entry.path()))
-            fs::create_directories(target);
-        else
-            fs::copy_file(entry.path(), target);
-    }
+    test::CopyTree(sample / "Takeout", Root() / "unpacked" / "Takeout");
     const std::string split = "takeout-20261201T101010Z-00";
     fs::create_directories(Root() / "split");
     for (const char* part : { "1.zip", "2.zip" })

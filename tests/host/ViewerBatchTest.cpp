@@ -6,6 +6,7 @@
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TextLines.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <QCryptographicHash>
 
@@ -359,21 +360,13 @@ TEST_F(ViewerBatchTest, ASigintStopsCleanlyAndTheSummaryTellsWhatFinished)
 TEST_F(ViewerBatchTest, TakeoutExportsAreExportedBesideDownloads)
 {
     NewDownload("case/download");
-    const fs::path takeout = fs::path(SAMPLES_DIR) / "google-takeout";
-    for (fs::recursive_directory_iterator entry(takeout), end; entry != end; ++entry) {
-        const fs::path target = Root() / "export" / entry->path().lexically_relative(takeout);
-        if (fs::is_directory(entry->path()))
-            fs::create_directories(target);
-        else
-            fs::copy_file(entry->path(), target);
-    }
-    const test::TempDir packed;
-    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { packed.Path().string() });
-    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const fs::path takeout = test::TakeoutSample();
+    test::CopyTree(takeout, Root() / "export");
+    const test::TakeoutArchives packed;
     const std::string part = "takeout-20261201T101010Z-00";
     fs::create_directories(Root() / "split");
     for (const char* number : { "1", "2" })
-        fs::copy_file(packed.Path() / "split" / (part + number + ".zip"), Root() / "split" / (part + number + ".zip"));
+        fs::copy_file(packed.Path("split/" + part + number + ".zip"), Root() / "split" / (part + number + ".zip"));
     const std::vector<std::string> before = test::ListTree(Root());
 
     const test::ProgramResult result = RunViewer({ "--batch", Root().string(), "--out", Out().string() });

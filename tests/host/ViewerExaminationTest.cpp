@@ -7,6 +7,7 @@
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/TextLines.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -593,16 +594,14 @@ class ViewerTakeoutReportTest : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        s_packed = std::make_unique<test::TempDir>();
-        const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_packed->Path().string() });
-        ASSERT_EQ(made.exitCode, 0) << made.err;
+        s_packed = std::make_unique<test::TakeoutArchives>();
     }
     static void TearDownTestSuite() { s_packed.reset(); }
 
-    static fs::path Packed(const std::string& name) { return s_packed->Path() / name; }
+    static fs::path Packed(const std::string& name) { return s_packed->Path(name); }
     static std::string SampleFile(const std::string& name)
     {
-        return test::ReadFile(fs::path(SAMPLES_DIR) / "google-takeout" / name);
+        return test::ReadFile(test::TakeoutSample() / name);
     }
     std::string OutFile(const std::string& name) const { return (m_out.Path() / name).string(); }
 
@@ -620,10 +619,10 @@ public:
     }
 
     test::TempDir m_out;
-    static std::unique_ptr<test::TempDir> s_packed;
+    static std::unique_ptr<test::TakeoutArchives> s_packed;
 };
 
-std::unique_ptr<test::TempDir> ViewerTakeoutReportTest::s_packed;
+std::unique_ptr<test::TakeoutArchives> ViewerTakeoutReportTest::s_packed;
 
 // A two-part zip export and a tar.gz: the report gives every part's path and
 // digests (which the verification before the export covered), the ledger of

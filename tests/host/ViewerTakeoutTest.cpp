@@ -5,6 +5,7 @@
 
 #include "tests/host/ViewerCommandLineFixture.h"
 #include "tests/support/TextLines.h"
+#include "tests/support/TakeoutArchives.h"
 
 #include <boost/filesystem.hpp>
 
@@ -26,16 +27,13 @@ class ViewerTakeoutTest : public ViewerCommandLineTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_archives = std::make_unique<test::TempDir>();
-        const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_archives->Path().string() });
-        ASSERT_EQ(made.exitCode, 0) << made.err;
+        s_archives = std::make_unique<test::TakeoutArchives>();
     }
     static void TearDownTestSuite() { s_archives.reset(); }
 
     void SetUp() override
     {
         ViewerCommandLineTest::SetUp();
-        m_archiveTree = test::ListTree(s_archives->Path());
         m_sampleTree = test::ListTree(Sample());
     }
 
@@ -43,13 +41,13 @@ protected:
     // sizes and digests.
     void TearDown() override
     {
-        EXPECT_EQ(test::ListTree(s_archives->Path()), m_archiveTree);
+        EXPECT_EQ(test::ListTree(s_archives->Folder()), s_archives->Made());
         EXPECT_EQ(test::ListTree(Sample()), m_sampleTree);
     }
 
-    static fs::path Sample() { return fs::path(SAMPLES_DIR) / "google-takeout"; }
+    static fs::path Sample() { return test::TakeoutSample(); }
     // An archive made for the suite: "zip/takeout-...-001.zip".
-    static std::string Archive(const std::string& name) { return (s_archives->Path() / name).string(); }
+    static std::string Archive(const std::string& name) { return s_archives->Path(name).string(); }
     static std::string Part(const std::string& folder, int number, const std::string& extension)
     {
         return Archive(folder + "/" + kExport + "-00" + std::to_string(number) + extension);
@@ -67,14 +65,13 @@ protected:
         return fs::exists(tsv) ? test::Lines(test::ReadFile(tsv)) : std::vector<std::string>();
     }
 
-    static std::unique_ptr<test::TempDir> s_archives;
+    static std::unique_ptr<test::TakeoutArchives> s_archives;
 
 private:
-    std::vector<std::string> m_archiveTree;
     std::vector<std::string> m_sampleTree;
 };
 
-std::unique_ptr<test::TempDir> ViewerTakeoutTest::s_archives;
+std::unique_ptr<test::TakeoutArchives> ViewerTakeoutTest::s_archives;
 
 TEST_F(ViewerTakeoutTest, EveryFormOfTheExportGivesTheSameRows)
 {

@@ -16,6 +16,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SampleDownload.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TakeoutArchives.h"
 #include "ui/ExportButton.h"
 
 #include <QApplication>
@@ -516,14 +517,11 @@ TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
 // sources read as a download's; the recent list offers each way in again.
 TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
 {
-    const test::TempDir archives;
-    const test::ProgramResult made = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { archives.Path().string() });
-    ASSERT_EQ(made.exitCode, 0) << made.err;
-    const QString folder = QString::fromStdString((boost::filesystem::path(SAMPLES_DIR) / "google-takeout").string());
-    const QString split = QString::fromStdString((archives.Path() / "split").string());
+    const test::TakeoutArchives archives;
+    const QString folder = QString::fromStdString(test::TakeoutSample().string());
+    const QString split = QString::fromStdString(archives.Path("split").string());
     const QStringList parts { split + "/takeout-20261201T101010Z-001.zip",
         split + "/takeout-20261201T101010Z-002.zip" };
-    const std::vector<std::string> before = test::ListTree(archives.Path());
 
     struct Case {
         const char* what;
@@ -612,7 +610,7 @@ TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
     EXPECT_TRUE(marks.front().cursor.selectedText().contains("\"value\": \"a.kallio@example.net\""))
         << marks.front().cursor.selectedText().toStdString();
 
-    EXPECT_EQ(test::ListTree(archives.Path()), before);
+    EXPECT_EQ(test::ListTree(archives.Folder()), archives.Made());
     QDir().mkpath(ARTIFACT_DIR);
     m_window->grab().save(QStringLiteral(ARTIFACT_DIR "/viewer-window-takeout.png"));
 }

@@ -12,6 +12,7 @@
 #include "tests/support/NextModal.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TakeoutArchives.h"
 #include "ui/ImageWidget.h"
 #include "ui/UserInfoWidget.h"
 
@@ -33,7 +34,7 @@ const std::string kExport = "takeout-20261201T101010Z";
 
 fs::path Sample()
 {
-    return fs::path(SAMPLES_DIR) / "google-takeout";
+    return test::TakeoutSample();
 }
 
 QString Text(const fs::path& path)
@@ -75,17 +76,14 @@ class TakeoutPlugInTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = std::make_unique<test::TempDir>();
-        const auto result = test::RunProgram(MAKE_TAKEOUT_ARCHIVES, { s_folder->Path().string() });
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-        s_listing = test::ListTree(s_folder->Path());
+        s_archives = std::make_unique<test::TakeoutArchives>();
     }
-    static void TearDownTestSuite() { s_folder.reset(); }
+    static void TearDownTestSuite() { s_archives.reset(); }
 
     // Every archive byte for byte as it was.
-    void TearDown() override { EXPECT_EQ(test::ListTree(s_folder->Path()), s_listing); }
+    void TearDown() override { EXPECT_EQ(test::ListTree(s_archives->Folder()), s_archives->Made()); }
 
-    static fs::path Archive(const std::string& name) { return s_folder->Path() / name; }
+    static fs::path Archive(const std::string& name) { return s_archives->Path(name); }
 
     void Parse(const fs::path& profilePath)
     {
@@ -103,13 +101,11 @@ protected:
         return readout ? readout->GetParseReadout() : core::ParseReadout();
     }
 
-    static std::unique_ptr<test::TempDir> s_folder;
-    static std::vector<std::string> s_listing;
+    static std::unique_ptr<test::TakeoutArchives> s_archives;
     google::userinfo::UserInfoPlugIn plugIn;
 };
 
-std::unique_ptr<test::TempDir> TakeoutPlugInTest::s_folder;
-std::vector<std::string> TakeoutPlugInTest::s_listing;
+std::unique_ptr<test::TakeoutArchives> TakeoutPlugInTest::s_archives;
 
 TEST_F(TakeoutPlugInTest, EachFormOfTheSampleGivesTheSameRowsAndSources)
 {
