@@ -49,6 +49,22 @@ template <typename Exception> std::string Refusal(const std::vector<fs::path>& i
     return "";
 }
 
+// Writes the files, in order, below "export" in the folder and packs them
+// there into "takeout-1.zip" and "takeout-1.tgz"; returns the unpacked
+// export's folder.
+fs::path WriteAndPack(const test::TempDir& folder, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files) {
+        folder.WriteFile("export/" + name, content);
+        names.push_back(name);
+    }
+    const fs::path unpacked = folder.Path() / "export";
+    test::PackArchive(folder.Path() / "takeout-1.zip", unpacked, names);
+    test::PackArchive(folder.Path() / "takeout-1.tgz", unpacked, names);
+    return unpacked;
+}
+
 class TakeoutProfileTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -182,14 +198,7 @@ TEST_F(TakeoutProfileTest, PhotoOfATranslatedFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test::TempDir folder;
-        std::vector<std::string> names;
-        for (const auto& [name, content] : c.files) {
-            folder.WriteFile("export/" + name, content);
-            names.push_back(name);
-        }
-        const fs::path unpacked = folder.Path() / "export";
-        test::PackArchive(folder.Path() / "takeout-1.zip", unpacked, names);
-        test::PackArchive(folder.Path() / "takeout-1.tgz", unpacked, names);
+        const fs::path unpacked = WriteAndPack(folder, c.files);
         for (const fs::path& input : { unpacked, folder.Path() / "takeout-1.zip", folder.Path() / "takeout-1.tgz" }) {
             SCOPED_TRACE(input.filename().string());
             const TakeoutExport source = *RecogniseExport({ input });
@@ -240,14 +249,7 @@ TEST_F(TakeoutProfileTest, WhichDocumentIsTheProfile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test::TempDir folder;
-        std::vector<std::string> names;
-        for (const auto& [name, content] : c.files) {
-            folder.WriteFile("export/" + name, content);
-            names.push_back(name);
-        }
-        const fs::path unpacked = folder.Path() / "export";
-        test::PackArchive(folder.Path() / "takeout-1.zip", unpacked, names);
-        test::PackArchive(folder.Path() / "takeout-1.tgz", unpacked, names);
+        const fs::path unpacked = WriteAndPack(folder, c.files);
         // Unpacked, the folders are taken in the order of their names; the
         // first of two translated ones differs.
         std::vector<fs::path> inputs = { folder.Path() / "takeout-1.zip", folder.Path() / "takeout-1.tgz" };
