@@ -184,6 +184,22 @@ protected:
         MenuAction(m_window.get(), QStringLiteral("Save &HTML Report..."))->trigger();
     }
 
+    // The one value widget of the view that shows the text, with the pointer
+    // moved onto it; null, failing the test, when there is not exactly one.
+    QWidget* PointAtValue(const QString& text)
+    {
+        const QList<QWidget*> found = WidgetsShowing(m_window->View(), text);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        if (found.size() != 1)
+            return nullptr;
+        QWidget* value = found.front();
+        m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
+        const QPoint inside(5, 5);
+        QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
+        QApplication::sendEvent(value, &enter);
+        return value;
+    }
+
     QWidget* ExportButton() const
     {
         auto* withButton = static_cast<pluginGui::IExportButtonWidget*>(
@@ -472,14 +488,8 @@ TEST_F(ViewerWindowTest, ADroppedManifestOpensItsDownload)
 // context menu opens the document at the element, marked.
 TEST_F(ViewerWindowTest, AValueShowsItsSourceAndItsElementInTheDocument)
 {
-    const QList<QWidget*> found = WidgetsShowing(m_window->View(), QStringLiteral("elodie@home.example.net"));
-    ASSERT_EQ(found.size(), 1);
-    QWidget* value = found.front();
-    m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
-
-    const QPoint inside(5, 5);
-    QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
-    QApplication::sendEvent(value, &enter);
+    QWidget* value = PointAtValue(QStringLiteral("elodie@home.example.net"));
+    ASSERT_NE(value, nullptr);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "UserInfo.xml, /GoogleUserInfo/Emails/Email[3]/Value, line 52");
 
     WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
@@ -582,13 +592,8 @@ TEST_F(ViewerWindowTest, OpensATakeoutExportFromTheDialogsAndADrop)
     // A value of the archived export names its source as a download's do,
     // and shows the document from the text the parse read: the path inside
     // the archive is no file to open.
-    const QList<QWidget*> found = WidgetsShowing(m_window->View(), QStringLiteral("a.kallio@example.net"));
-    ASSERT_EQ(found.size(), 1);
-    QWidget* value = found.front();
-    m_window->View()->findChild<QScrollArea*>()->ensureWidgetVisible(value);
-    const QPoint inside(5, 5);
-    QEnterEvent enter(inside, value->mapTo(m_window.get(), inside), value->mapToGlobal(inside));
-    QApplication::sendEvent(value, &enter);
+    QWidget* value = PointAtValue(QStringLiteral("a.kallio@example.net"));
+    ASSERT_NE(value, nullptr);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Profile.json, /emails/1/value, line 13");
     const QList<QAction*> actions = value->actions();
     const auto show = std::find_if(
