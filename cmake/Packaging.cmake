@@ -105,7 +105,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the drawing of the category's icon (SVG) through a plug-in that
-# nothing links; the Chinese texts need a font with their characters.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5")
+# nothing links, and the module loads libarchive on its first archive read
+# without linking it, so neither shows in the binaries' dependencies; the
+# Chinese texts need a font with their characters.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, libarchive13")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

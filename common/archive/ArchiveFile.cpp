@@ -1,6 +1,6 @@
 #include "common/archive/ArchiveFile.h"
 
-#include <archive.h>
+#include "common/archive/LibArchive.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,12 +28,13 @@ bool ArchiveFile::LooksLikeArchive()
     return zip || gzip;
 }
 
-void ArchiveFile::Attach(struct ::archive* reader)
+void ArchiveFile::Attach(const LibArchive& lib, struct ::archive* reader)
 {
-    archive_read_set_callback_data(reader, this);
-    archive_read_set_read_callback(reader, &ArchiveFile::Read);
-    archive_read_set_seek_callback(reader, &ArchiveFile::Seek);
-    archive_read_set_skip_callback(reader, &ArchiveFile::Skip);
+    m_lib = &lib;
+    lib.read_set_callback_data(reader, this);
+    lib.read_set_read_callback(reader, &ArchiveFile::Read);
+    lib.read_set_seek_callback(reader, &ArchiveFile::Seek);
+    lib.read_set_skip_callback(reader, &ArchiveFile::Skip);
 }
 
 ssize_t ArchiveFile::Read(struct ::archive* reader, void* self, const void** block)
@@ -44,7 +45,7 @@ ssize_t ArchiveFile::Read(struct ::archive* reader, void* self, const void** blo
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            archive_set_error(reader, errno, "%s", std::strerror(errno));
+            file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
             return -1;
         }
         file->m_bytesRead += count;
@@ -58,7 +59,7 @@ std::int64_t ArchiveFile::Seek(struct ::archive* reader, void* self, std::int64_
     auto* file = static_cast<ArchiveFile*>(self);
     const off_t position = ::lseek(file->m_descriptor, static_cast<off_t>(offset), whence);
     if (position < 0) {
-        archive_set_error(reader, errno, "%s", std::strerror(errno));
+        file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
     return position;
@@ -76,7 +77,7 @@ std::int64_t ArchiveFile::Skip(struct ::archive* reader, void* self, std::int64_
     const std::int64_t left = status.st_size > here ? status.st_size - here : 0;
     const std::int64_t step = request < left ? request : left;
     if (::lseek(file->m_descriptor, static_cast<off_t>(step), SEEK_CUR) < 0) {
-        archive_set_error(reader, errno, "%s", std::strerror(errno));
+        file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
     return step;

@@ -12,6 +12,8 @@ struct archive;
 
 namespace cmn::archive {
 
+struct LibArchive;
+
 // An archive file as libarchive reads it: opened read-only, read in blocks,
 // sought, and never written. Counts the bytes read from it.
 class ArchiveFile {
@@ -24,8 +26,9 @@ public:
 
     // Whether the file starts like a zip or a gzip file.
     bool LooksLikeArchive();
-    // Makes the reader read from this file; open it with archive_read_open1.
-    void Attach(struct ::archive* reader);
+    // Makes the reader, made by lib, read from this file; open it with
+    // lib.read_open1.
+    void Attach(const LibArchive& lib, struct ::archive* reader);
     std::int64_t BytesRead() const { return m_bytesRead; }
 
 private:
@@ -33,6 +36,7 @@ private:
     static std::int64_t Seek(struct ::archive* reader, void* self, std::int64_t offset, int whence);
     static std::int64_t Skip(struct ::archive* reader, void* self, std::int64_t request);
 
+    const LibArchive* m_lib = nullptr;
     FileWrapper m_file;
     int m_descriptor = -1;
     std::int64_t m_bytesRead = 0;

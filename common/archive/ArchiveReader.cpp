@@ -2,13 +2,12 @@
 
 #include "common/archive/ArchiveException.h"
 #include "common/archive/ArchiveFile.h"
+#include "common/archive/LibArchive.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QString>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <zlib.h>
 
 #include <clocale>
@@ -27,9 +26,9 @@ QString Text(const boost::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-QString LibraryMessage(struct ::archive* reader)
+QString LibraryMessage(const LibArchive& lib, struct ::archive* reader)
 {
-    const char* message = archive_error_string(reader);
+    const char* message = lib.error_string(reader);
     return QString::fromUtf8(message ? message : "unknown error");
 }
 
@@ -71,24 +70,24 @@ private:
     throw ArchiveException({ "cmn::archive::ArchiveReader::Walk", line }, text, text);
 }
 
-ArchiveMember Describe(struct archive_entry* entry, const boost::filesystem::path& archive)
+ArchiveMember Describe(const LibArchive& lib, struct archive_entry* entry, const boost::filesystem::path& archive)
 {
     ArchiveMember member;
-    const char* name = archive_entry_pathname_utf8(entry);
+    const char* name = lib.entry_pathname_utf8(entry);
     if (!name)
-        name = archive_entry_pathname(entry);
+        name = lib.entry_pathname(entry);
     member.name = name ? name : "";
-    member.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
-    member.encrypted = archive_entry_is_encrypted(entry) != 0;
-    member.regularFile = archive_entry_filetype(entry) == AE_IFREG;
+    member.size = lib.entry_size_is_set(entry) ? lib.entry_size(entry) : -1;
+    member.encrypted = lib.entry_is_encrypted(entry) != 0;
+    member.regularFile = lib.entry_filetype(entry) == AE_IFREG;
     member.archive = archive;
     return member;
 }
 
 // The member's bytes, read in blocks and refused as soon as they pass the
 // limit, with their SHA-256 and, from a zip, CRC-32.
-MemberContent ReadMember(
-    struct ::archive* reader, struct archive_entry* entry, ArchiveMember member, std::int64_t limit)
+MemberContent ReadMember(const LibArchive& lib, struct ::archive* reader, struct archive_entry* entry,
+    ArchiveMember member, std::int64_t limit)
 {
     const QString archive = Text(member.archive);
     const QString name = QString::fromStdString(member.name);
@@ -115,16 +114,16 @@ MemberContent ReadMember(
     uLong crc = crc32(0L, Z_NULL, 0);
     char block[64 * 1024];
     for (;;) {
-        const la_ssize_t count = archive_read_data(reader, block, sizeof block);
+        const la_ssize_t count = lib.read_data(reader, block, sizeof block);
         if (count == 0)
             break;
         if (count < 0) {
-            const char* what = archive_entry_is_data_encrypted(entry)
+            const char* what = lib.entry_is_data_encrypted(entry)
                 ? QT_TRANSLATE_NOOP("cmn", "The member %1 of the archive %2 is encrypted; it was not read: %3")
                 : QT_TRANSLATE_NOOP("cmn",
                     "The member %1 of the archive %2 cannot be read, the archive is "
                     "damaged or truncated: %3");
-            Refuse(__LINE__, QCoreApplication::translate("cmn", what).arg(name, archive, LibraryMessage(reader)));
+            Refuse(__LINE__, QCoreApplication::translate("cmn", what).arg(name, archive, LibraryMessage(lib, reader)));
         }
         if (static_cast<std::int64_t>(content.bytes.size()) + count > limit)
             tooLarge();
@@ -133,7 +132,7 @@ MemberContent ReadMember(
         crc = crc32(crc, reinterpret_cast<const Bytef*>(block), static_cast<uInt>(count));
     }
     content.sha256 = sha256.result().toHex().toStdString();
-    if ((archive_format(reader) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP)
+    if ((lib.format(reader) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP)
         content.crc32 = static_cast<std::uint32_t>(crc);
     content.member = std::move(member);
     return content;
@@ -153,11 +152,12 @@ void ArchiveReader::Walk(MemberVisitor& visitor)
     const Utf8Names utf8Names;
     ArchiveFile file(m_archive);
     const QString archive = Text(m_archive);
-    Reader reader(archive_read_new(), &archive_read_free);
-    archive_read_support_format_zip_seekable(reader.get());
-    archive_read_support_format_tar(reader.get());
-    archive_read_support_filter_gzip(reader.get());
-    file.Attach(reader.get());
+    const LibArchive& lib = LibArchive::Get();
+    Reader reader(lib.read_new(), lib.read_free);
+    lib.read_support_format_zip_seekable(reader.get());
+    lib.read_support_format_tar(reader.get());
+    lib.read_support_filter_gzip(reader.get());
+    file.Attach(lib, reader.get());
     // However the walk ends, what it read is counted.
     struct Tally {
         const ArchiveFile& file;
@@ -165,28 +165,28 @@ void ArchiveReader::Walk(MemberVisitor& visitor)
         ~Tally() { bytesRead = file.BytesRead(); }
     } tally { file, m_bytesRead };
 
-    if (archive_read_open1(reader.get()) != ARCHIVE_OK) {
+    if (lib.read_open1(reader.get()) != ARCHIVE_OK) {
         if (!file.LooksLikeArchive())
             Refuse(__LINE__, QCoreApplication::translate("cmn", "%1 is not a zip or tar.gz archive.").arg(archive));
         Refuse(__LINE__,
             QCoreApplication::translate("cmn", "The archive %1 is damaged or truncated: %2")
-                .arg(archive, LibraryMessage(reader.get())));
+                .arg(archive, LibraryMessage(lib, reader.get())));
     }
     struct archive_entry* entry = nullptr;
     for (;;) {
-        const int status = archive_read_next_header(reader.get(), &entry);
+        const int status = lib.read_next_header(reader.get(), &entry);
         if (status == ARCHIVE_EOF)
             return;
         if (status < ARCHIVE_WARN)
             Refuse(__LINE__,
                 QCoreApplication::translate("cmn", "The archive %1 is damaged or truncated: %2")
-                    .arg(archive, LibraryMessage(reader.get())));
-        ArchiveMember member = Describe(entry, m_archive);
+                    .arg(archive, LibraryMessage(lib, reader.get())));
+        ArchiveMember member = Describe(lib, entry, m_archive);
         const MemberChoice choice = visitor.Choose(member);
         if (choice == MemberChoice::Stop)
             return;
         if (choice == MemberChoice::Read)
-            visitor.Take(ReadMember(reader.get(), entry, std::move(member), m_memberLimit));
+            visitor.Take(ReadMember(lib, reader.get(), entry, std::move(member), m_memberLimit));
     }
 }
 

@@ -739,6 +739,14 @@
         <source>%1 names no profile document of a Takeout export.</source>
         <translation>%1 并非 Takeout 导出中的个人资料文档。</translation>
     </message>
+    <message>
+        <source>The library %1 that reads zip and tar.gz archives cannot be loaded: %2</source>
+        <translation>无法加载读取 zip 和 tar.gz 归档的库 %1：%2</translation>
+    </message>
+    <message>
+        <source>The library %1 that reads zip and tar.gz archives lacks the function %2.</source>
+        <translation>读取 zip 和 tar.gz 归档的库 %1 缺少函数 %2。</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>

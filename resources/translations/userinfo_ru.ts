@@ -739,6 +739,14 @@
         <source>%1 names no profile document of a Takeout export.</source>
         <translation>%1 не указывает на документ профиля экспорта Takeout.</translation>
     </message>
+    <message>
+        <source>The library %1 that reads zip and tar.gz archives cannot be loaded: %2</source>
+        <translation>Не удаётся загрузить библиотеку %1, читающую архивы zip и tar.gz: %2</translation>
+    </message>
+    <message>
+        <source>The library %1 that reads zip and tar.gz archives lacks the function %2.</source>
+        <translation>В библиотеке %1, читающей архивы zip и tar.gz, нет функции %2.</translation>
+    </message>
 </context>
 <context>
     <name>pluginGui::ElideHyperLabel</name>
