@@ -5,6 +5,7 @@
 // sha1sum and md5sum one after another. Also the ledger's peak memory above
 // what the program held before it.
 
+#include "bench/support/PeakMemory.h"
 #include "bench/support/ProcessComparison.h"
 #include "bench/support/ProcessRun.h"
 #include "bench/support/ResultRow.h"
@@ -101,26 +102,6 @@ std::vector<std::string> Generate(const boost::filesystem::path& download)
     return files;
 }
 
-// A line of /proc/self/status in megabytes, such as "VmHWM".
-double StatusMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    }
-    throw std::runtime_error("no " + field + " in /proc/self/status");
-}
-
-// Forgets the process's peak so far, so that VmHWM measures from now.
-void ResetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    if (!clear.flush())
-        throw std::runtime_error("cannot reset the peak memory through /proc/self/clear_refs");
-}
-
 struct LedgerRun {
     ledger::Ledger ledger;
     double seconds = 0;
@@ -131,13 +112,13 @@ struct LedgerRun {
 
 LedgerRun TakeLedger(const QString& download, const ledger::DigestKinds& kinds)
 {
-    ResetPeak();
+    bench::ResetPeakMemory();
     LedgerRun run;
-    run.idleMegabytes = StatusMegabytes("VmRSS");
+    run.idleMegabytes = bench::StatusMegabytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     run.ledger = ledger::LedgerBuilder(kinds, kThreads).Take(download);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = StatusMegabytes("VmHWM");
+    run.peakMegabytes = bench::StatusMegabytes("VmHWM");
     if (!run.ledger.complete)
         throw std::runtime_error("the ledger is incomplete");
     return run;
