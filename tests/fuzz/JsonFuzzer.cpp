@@ -8,8 +8,7 @@
 #include "common/json/JsonException.h"
 #include "tests/fuzz/support/ScratchFolder.h"
 
-#include <QByteArray>
-#include <QString>
+#include <QTextCodec>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +23,13 @@ using cmn::json::ValueType;
 
 constexpr int kLimit = 4;
 
-// Whether the text, NULs included, goes through UTF-16 unchanged.
+// Whether the text, NULs included, is valid UTF-8. A leading U+FEFF is a
+// character of the text here, not a byte order mark to drop.
 bool IsUtf8(const std::string& text)
 {
-    const int size = static_cast<int>(text.size());
-    return QString::fromUtf8(text.data(), size).toUtf8() == QByteArray(text.data(), size);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QTextCodec::codecForMib(106)->toUnicode(text.data(), static_cast<int>(text.size()), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 std::string PlaceText(Position position)
