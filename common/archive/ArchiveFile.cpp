@@ -2,6 +2,7 @@
 
 #include "common/archive/LibArchive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +42,7 @@ ssize_t ArchiveFile::Read(struct ::archive* reader, void* self, const void** blo
 {
     auto* file = static_cast<ArchiveFile*>(self);
     for (;;) {
-        const ssize_t count = ::read(file->m_descriptor, file->m_block, sizeof file->m_block);
+        const ssize_t count = ::read(file->m_descriptor, file->m_block, file->m_blockSize);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
@@ -49,6 +50,7 @@ ssize_t ArchiveFile::Read(struct ::archive* reader, void* self, const void** blo
             return -1;
         }
         file->m_bytesRead += count;
+        file->m_blockSize = std::min(file->m_blockSize * 2, sizeof file->m_block);
         *block = file->m_block;
         return count;
     }
@@ -62,6 +64,7 @@ std::int64_t ArchiveFile::Seek(struct ::archive* reader, void* self, std::int64_
         file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
+    file->m_blockSize = kFirstBlock;
     return position;
 }
 
@@ -80,6 +83,7 @@ std::int64_t ArchiveFile::Skip(struct ::archive* reader, void* self, std::int64_
         file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
+    file->m_blockSize = kFirstBlock;
     return step;
 }
 

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <cstddef>
 #include <cstdint>
 
 #include <sys/types.h>
@@ -16,6 +17,9 @@ struct LibArchive;
 
 // An archive file as libarchive reads it: opened read-only, read in blocks,
 // sought, and never written. Counts the bytes read from it.
+//
+// The first block after a seek is small, as it mostly holds a member's
+// header; each further block in a row is twice as large, up to the buffer.
 class ArchiveFile {
 public:
     // Throws cmn::SystemErrorException when the path is not a readable
@@ -36,10 +40,13 @@ private:
     static std::int64_t Seek(struct ::archive* reader, void* self, std::int64_t offset, int whence);
     static std::int64_t Skip(struct ::archive* reader, void* self, std::int64_t request);
 
+    static constexpr std::size_t kFirstBlock = 4 * 1024;
+
     const LibArchive* m_lib = nullptr;
     FileWrapper m_file;
     int m_descriptor = -1;
     std::int64_t m_bytesRead = 0;
+    std::size_t m_blockSize = kFirstBlock;
     char m_block[64 * 1024];
 };
 

@@ -9,7 +9,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
-#include <regex>
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -24,14 +24,37 @@ struct PartName {
     unsigned number = 0;
 };
 
+bool EndsWithIgnoringCase(const std::string& name, const std::string& ending)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return name.size() >= ending.size()
+        && std::equal(ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
+            [&](char a, char b) { return a == lower(b); });
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "<name>-<1 to 9 digits>.zip", ".tgz" or ".tar.gz", the extension in any
+// case, the name not empty.
 std::optional<PartName> SplitName(const fs::path& archive)
 {
-    static const std::regex pattern(R"(^(.+)-([0-9]{1,9})(\.(zip|tgz|tar\.gz))$)", std::regex::icase);
     const std::string name = archive.filename().string();
-    std::smatch match;
-    if (!std::regex_match(name, match, pattern))
+    std::size_t digitsEnd = 0;
+    for (const std::string extension : { ".zip", ".tgz", ".tar.gz" }) {
+        if (EndsWithIgnoringCase(name, extension))
+            digitsEnd = name.size() - extension.size();
+    }
+    std::size_t digitsStart = digitsEnd;
+    while (digitsStart > 0 && IsDigit(name[digitsStart - 1]))
+        --digitsStart;
+    const std::size_t digits = digitsEnd - digitsStart;
+    if (digits == 0 || digits > 9 || digitsStart < 2 || name[digitsStart - 1] != '-')
         return std::nullopt;
-    return PartName { match[1].str() + match[3].str(), static_cast<unsigned>(std::stoul(match[2].str())) };
+    return PartName { name.substr(0, digitsStart - 1) + name.substr(digitsEnd),
+        static_cast<unsigned>(std::stoul(name.substr(digitsStart, digits))) };
 }
 
 void SortByNumber(std::vector<fs::path>& parts)

@@ -10,6 +10,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,28 @@ TEST(ExportPartsTest, PartsBesideOneShareItsNameAndSortByNumber)
         std::vector<fs::path> { dir.Path() / "takeout-20261201T101010Z.zip" });
     EXPECT_EQ(PartNumber(zips[2]), 10u);
     EXPECT_EQ(PartNumber(dir.Path() / "notes.txt"), std::nullopt);
+}
+
+TEST(ExportPartsTest, APartNumberIsOneToNineDigitsAfterADashBeforeTheExtension)
+{
+    const std::pair<std::string, std::optional<unsigned>> cases[] = {
+        { "takeout-20261201T101010Z-001.zip", 1u },
+        { "TAKEOUT-20261201T101010Z-002.ZIP", 2u },
+        { "takeout-x-3.tgz", 3u },
+        { "takeout-x-4.tar.gz", 4u },
+        { "takeout-x-5.Tar.Gz", 5u },
+        { "a-b-123456789.zip", 123456789u },
+        { "a-1234567890.zip", std::nullopt },
+        { "-001.zip", std::nullopt },
+        { "takeout-.zip", std::nullopt },
+        { "takeout001.zip", std::nullopt },
+        { "takeout-001.gz", std::nullopt },
+        { "takeout-001.tar", std::nullopt },
+        { "takeout-001.zip.part", std::nullopt },
+        { "takeout-0x1.zip", std::nullopt },
+    };
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(PartNumber(name), number) << name;
 }
 
 TEST(ExportPartsTest, PartsGivenTogetherAreOrderedOrRefusedByName)
