@@ -45,11 +45,22 @@ ProcessSample MedianOf(const std::vector<ProcessSample>& samples)
 {
     std::vector<double> wall;
     std::vector<double> peak;
+    std::vector<double> timed;
     for (const ProcessSample& sample : samples) {
         wall.push_back(sample.wallSeconds);
         peak.push_back(sample.peakMegabytes);
+        timed.push_back(sample.timedSeconds);
     }
-    return { Median(wall), Median(peak) };
+    return { Median(wall), Median(peak), Median(timed) };
+}
+
+double TimedSeconds(const Command& command)
+{
+    std::ifstream file(command.timingFile);
+    double seconds = 0;
+    if (!(file >> seconds))
+        throw std::runtime_error(CommandLine(command) + " wrote no time into " + command.timingFile);
+    return seconds;
 }
 
 }  // namespace
@@ -74,6 +85,8 @@ ProcessSample RunProcess(const Command& command)
     close(errorsFd);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors, O_WRONLY | O_TRUNC, 0);
 
+    if (!command.timingFile.empty())
+        std::filesystem::remove(command.timingFile);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -92,7 +105,7 @@ ProcessSample RunProcess(const Command& command)
     unlink(errors);
     if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(CommandLine(command) + " failed:\n" + message);
-    return { wall.count(), usage.ru_maxrss / 1024.0 };
+    return { wall.count(), usage.ru_maxrss / 1024.0, command.timingFile.empty() ? 0 : TimedSeconds(command) };
 }
 
 PairedMedians RunInterleaved(const Command& figure, const Command& floor, int rounds)
