@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -113,6 +114,29 @@ TEST(ModuleTest, ExportsOnlyItsEntryPoints)
 
     EXPECT_EQ(
         symbols, (std::set<std::string> { "CreateUserInfoViewPtr", "qt_plugin_instance", "qt_plugin_query_metadata" }));
+}
+
+// A look-up of a resource must not map the fonts: the trees' files are loaded
+// as a segment that holds nothing else.
+TEST(ModuleTest, TheResourceFilesAreASegmentOfTheirOwn)
+{
+    const test::ProgramResult result = test::RunProgram(READELF_PATH, { "--segments", "--wide", kModule.toStdString() });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::size_t mapping = result.out.find("Section to Segment mapping");
+    ASSERT_NE(mapping, std::string::npos) << result.out;
+
+    // Lines of the section-to-segment mapping: the segment's number, then its sections.
+    std::vector<std::vector<std::string>> segmentsWithFiles;
+    std::istringstream lines(result.out.substr(mapping));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> sections { std::istream_iterator<std::string>(words), {} };
+        if (std::find(sections.begin(), sections.end(), ".rodata.resource_files") != sections.end())
+            segmentsWithFiles.push_back(sections);
+    }
+
+    ASSERT_EQ(segmentsWithFiles.size(), 1u) << result.out;
+    EXPECT_EQ(segmentsWithFiles[0].size(), 2u) << result.out;
 }
 
 TEST(ModuleTest, AHostWalksTheWholeContractOnTheSample)
