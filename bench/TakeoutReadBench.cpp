@@ -100,8 +100,8 @@ void Run(const bench::ProcessComparisonOptions& options)
     const std::vector<Comparison> comparisons {
         { "Takeout profile from a 2-part zip, " + Megabytes({ part1, part2 }) + ", against unzip -p",
             ours({ part1, part2 }), { { UNZIP_PATH, "-p", part2, kDocument, kPhoto } }, kZipTarget },
-        { "Takeout profile at the end of a tar.gz, " + Megabytes({ tgz }) + ", against tar -xzOf",
-            ours({ tgz }), { { TAR_PATH, "-xzOf", tgz, kDocument, kPhoto } }, kTgzTarget },
+        { "Takeout profile at the end of a tar.gz, " + Megabytes({ tgz }) + ", against tar -xzOf", ours({ tgz }),
+            { { TAR_PATH, "-xzOf", tgz, kDocument, kPhoto } }, kTgzTarget },
     };
     std::pair<double, double> highest { 0, 0 };
     for (const Comparison& comparison : comparisons) {

@@ -18,7 +18,7 @@ struct Command {
 struct ProcessSample {
     double wallSeconds = 0;
     double peakMegabytes = 0;  // the largest resident set
-    double timedSeconds = 0;  // what the program wrote into the timing file
+    double timedSeconds = 0;   // what the program wrote into the timing file
 };
 
 // Runs the command to its end; throws when it cannot start or exits other than 0.

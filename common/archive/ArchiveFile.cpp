@@ -16,6 +16,9 @@ ArchiveFile::ArchiveFile(const boost::filesystem::path& path)
 {
     m_file.OpenRegularFile(path);
     m_descriptor = ::fileno(m_file.GetHandle());
+    struct stat status { };
+    if (::fstat(m_descriptor, &status) == 0)
+        m_size = status.st_size;
 }
 
 bool ArchiveFile::LooksLikeArchive()
@@ -50,6 +53,7 @@ ssize_t ArchiveFile::Read(struct ::archive* reader, void* self, const void** blo
             return -1;
         }
         file->m_bytesRead += count;
+        file->m_position += count;
         file->m_blockSize = std::min(file->m_blockSize * 2, sizeof file->m_block);
         *block = file->m_block;
         return count;
@@ -64,25 +68,25 @@ std::int64_t ArchiveFile::Seek(struct ::archive* reader, void* self, std::int64_
         file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
+    file->m_position = position;
     file->m_blockSize = kFirstBlock;
     return position;
 }
 
-// Moves forward at most to the end of the file, so that libarchive learns
-// how far it got.
+// Moves forward at most to the end the file had when opened, so that
+// libarchive learns how far it got.
 std::int64_t ArchiveFile::Skip(struct ::archive* reader, void* self, std::int64_t request)
 {
     auto* file = static_cast<ArchiveFile*>(self);
-    struct stat status { };
-    const off_t here = ::lseek(file->m_descriptor, 0, SEEK_CUR);
-    if (request <= 0 || here < 0 || ::fstat(file->m_descriptor, &status) != 0)
+    const std::int64_t left = file->m_size > file->m_position ? file->m_size - file->m_position : 0;
+    const std::int64_t step = std::min(request, left);
+    if (step <= 0)
         return 0;
-    const std::int64_t left = status.st_size > here ? status.st_size - here : 0;
-    const std::int64_t step = request < left ? request : left;
     if (::lseek(file->m_descriptor, static_cast<off_t>(step), SEEK_CUR) < 0) {
         file->m_lib->set_error(reader, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
+    file->m_position += step;
     file->m_blockSize = kFirstBlock;
     return step;
 }

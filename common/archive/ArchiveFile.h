@@ -45,6 +45,8 @@ private:
     const LibArchive* m_lib = nullptr;
     FileWrapper m_file;
     int m_descriptor = -1;
+    std::int64_t m_size = 0;      // when opened
+    std::int64_t m_position = 0;  // where the next read starts
     std::int64_t m_bytesRead = 0;
     std::size_t m_blockSize = kFirstBlock;
     char m_block[64 * 1024];
