@@ -8,7 +8,10 @@
 //
 // The parser is made once per download, before the timed loop, as the plug-in
 // makes it once when its data path is set and then parses; every iteration
-// parses into a fresh record. The module's log is on, as in a host.
+// parses into a fresh record. A first parse checks what the parser reads and
+// is released before the loop, so that both sides time their work with the
+// same memory held (a record keeps its document until its not-shown list is
+// asked for). The module's log is on, as in a host.
 
 #include "bench/support/Comparison.h"
 #include "bench/support/GeneratedDownload.h"
@@ -62,11 +65,13 @@ void ParseSample(benchmark::State& state)
     const auto parser = MakeParser(state, kSampleManifest);
     if (!parser)
         return;
-    UserInfo first;
-    parser->Parse(first);
-    if (first.avatar.size() != fs::file_size(kSampleAvatar)) {
-        state.SkipWithError("the sample's avatar was not read");
-        return;
+    {
+        UserInfo first;
+        parser->Parse(first);
+        if (first.avatar.size() != fs::file_size(kSampleAvatar)) {
+            state.SkipWithError("the sample's avatar was not read");
+            return;
+        }
     }
     for (auto _ : state) {
         UserInfo record;
@@ -144,10 +149,12 @@ void ParseGenerated(benchmark::State& state)
     const auto parser = MakeParser(state, DownloadWith(count).ManifestPath());
     if (!parser)
         return;
-    UserInfo first;
-    parser->Parse(first);
-    if (!ReadsEveryEntry(state, first, count))
-        return;
+    {
+        UserInfo first;
+        parser->Parse(first);
+        if (!ReadsEveryEntry(state, first, count))
+            return;
+    }
     for (auto _ : state) {
         UserInfo record;
         parser->Parse(record);
