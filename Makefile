@@ -64,10 +64,13 @@ report-picture: configure
 
 # In CI (CI set and not "false" or "0") the tests are followed by the
 # sanitizer builds, a minute of each fuzzer and the check of the Debian
-# package.
+# package. There each of these builds is removed once its check has passed,
+# so that they are never all on disk at once; a failed one stays.
 ifneq ($(filter-out false 0,$(CI)),)
 CI_CHECKS = test-sanitize fuzz check-package
+DROP_PASSED_BUILDS = yes
 endif
+drop-passed = $(if $(DROP_PASSED_BUILDS),rm -rf $(1),true)
 
 # Checks the CASE/UCO bundles FILE (one or more JSON-LD files, such as the
 # viewer's --export bundle.jsonld) against the CASE ontology: conforming only
@@ -107,9 +110,11 @@ test-sanitize: setup
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DUSERINFO_SANITIZE=address,undefined >/dev/null
 	@$(ASAN_ENV) cmake --build $(ASAN_DIR) --parallel $(JOBS)
 	@$(ASAN_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure --parallel $(JOBS)
+	@$(call drop-passed,$(ASAN_DIR))
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DUSERINFO_SANITIZE=thread >/dev/null
 	@$(TSAN_ENV) cmake --build $(TSAN_DIR) --parallel $(JOBS) --target $(THREADED_SUITES)
 	@$(TSAN_ENV) ctest --test-dir $(TSAN_DIR) --output-on-failure --parallel $(JOBS) -R '$(THREADED_TESTS)'
+	@$(call drop-passed,$(TSAN_DIR))
 
 # The benchmark table, from a release build of its own.
 bench: setup
@@ -141,6 +146,7 @@ fuzz:
 	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$f- \
 	    $(FUZZ_DIR)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
+	@$(call drop-passed,$(FUZZ_DIR))
 
 # The Debian package of the viewer, $(PACKAGE_DIR)/userinfo-viewer_<version>_amd64.deb,
 # from a release build of its own that builds only what the package holds
@@ -159,6 +165,7 @@ package:
 # installed, purges it and checks that nothing of it is left.
 check-package: package
 	@scripts/check-package $(PACKAGE_DIR)/*.deb
+	@$(call drop-passed,$(PACKAGE_DIR))
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
