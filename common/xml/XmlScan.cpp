@@ -160,8 +160,32 @@ std::size_t XmlScan::SkipDeclarationAttribute(std::size_t from) const
     return i;
 }
 
+// Whether the text has fewer '<' than the count. Each element TinyXML makes
+// starts at one, so a text with no more of them than a limit cannot nest
+// elements deeper.
+bool XmlScan::HasFewerMarkupStartsThan(int count) const
+{
+    const auto begin = m_text.begin();
+    return std::count(begin, begin + static_cast<std::ptrdiff_t>(m_end), '<') < count;
+}
+
+// Whether one of the last three bytes announces more bytes: only a step from
+// one of them can take TinyXML past the end.
+bool XmlScan::EndsInLeadByte() const
+{
+    for (std::size_t i = m_end > 3 ? m_end - 3 : 0; i < m_end; ++i) {
+        if (CharLength(i) > 1)
+            return true;
+    }
+    return false;
+}
+
 std::string XmlScan::RefusalReason(int maxDepth) const
 {
+    // A text too short in markup to nest that deep, which TinyXML cannot
+    // read past the end of either, needs no closer reading.
+    if (HasFewerMarkupStartsThan(maxDepth + 1) && !EndsInLeadByte())
+        return "";
     int depth = 0;
     std::size_t i = SkipSpace(0);
     while (At(i) == '<') {

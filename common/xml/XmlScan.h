@@ -24,6 +24,8 @@ public:
     std::string RefusalReason(int maxDepth) const;
 
 private:
+    bool HasFewerMarkupStartsThan(int count) const;
+    bool EndsInLeadByte() const;
     char At(std::size_t i) const { return i < m_end ? m_text[i] : '\0'; }
     std::size_t CharLength(std::size_t i) const;
     bool StartsWith(std::size_t i, const char* prefix, bool ignoreCase = false) const;

@@ -264,6 +264,9 @@ TEST(XmlLoaderTest, NestingUpToTheLimitLoads)
 
     EXPECT_EQ(RefusalOf(Nested(limit, "<empty/>")), ": elements nested deeper than 1000 levels");
     EXPECT_EQ(RefusalOf(Nested(limit, "<unfinished")), ": elements nested deeper than 1000 levels");
+    // Start tags alone, as many as the limit, then one more.
+    EXPECT_EQ(RefusalOf(Repeated("<a>", limit)), "");
+    EXPECT_EQ(RefusalOf(Repeated("<a>", limit + 1)), ": elements nested deeper than 1000 levels");
 }
 
 // The text reaches TinyXML whole, however many reads it takes, with its line
