@@ -64,8 +64,8 @@ report-picture: configure
 
 # In CI (CI set and not "false" or "0") the tests are followed by the
 # sanitizer builds, a minute of each fuzzer and the check of the Debian
-# package. There each of these builds is removed once its check has passed,
-# so that they are never all on disk at once; a failed one stays.
+# package. There every build, the tests' own first, is removed once its
+# checks have passed, so that no two are on disk at once; a failed one stays.
 ifneq ($(filter-out false 0,$(CI)),)
 CI_CHECKS = test-sanitize fuzz check-package
 DROP_PASSED_BUILDS = yes
@@ -88,6 +88,7 @@ check-layers: setup
 test: check-layers
 	@$(MAKE) build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	@$(call drop-passed,$(BUILD_DIR))
 	@for check in $(CI_CHECKS); do $(MAKE) $$check FUZZ_SECONDS=60 || exit 1; done
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
