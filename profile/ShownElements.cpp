@@ -1,34 +1,91 @@
 #include "profile/ShownElements.h"
 
-#include <algorithm>
-
 namespace google::userinfo::details {
 namespace placement {
 
-std::vector<NameCount> CountChildNames(const TiXmlNode& parent)
-{
-    std::vector<NameCount> counts;
-    for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.FirstChild()); child;
-         child = cmn::xml::ElementFrom(child->NextSibling())) {
-        const auto found = std::find_if(
-            counts.rbegin(), counts.rend(), [&](const NameCount& count) { return *count.name == child->ValueStr(); });
-        if (found != counts.rend())
-            ++found->count;
-        else
-            counts.push_back({ &child->ValueStr(), 1, 0 });
-    }
-    return counts;
-}
-
-void AppendStep(std::string& path, const std::string& name, int position, int count)
+void AppendStep(std::string& path, const std::string& name, int position, bool numbered)
 {
     path += '/';
     path += name;
-    if (count > 1) {
+    if (numbered) {
         path += '[';
         path += std::to_string(position);
         path += ']';
     }
+}
+
+namespace {
+
+// How many siblings after a name's first child are looked at for another
+// of its name before all the children are counted.
+constexpr int kLookAhead = 8;
+
+}  // namespace
+
+ChildSteps::ChildSteps(const TiXmlNode& parent)
+    : m_parent(parent)
+{
+}
+
+void ChildSteps::Append(std::string& path, const TiXmlElement& child)
+{
+    Name& name = Find(child);
+    ++name.seen;
+    AppendStep(path, *name.name, name.seen, name.numbered);
+}
+
+ChildSteps::Name& ChildSteps::Find(const TiXmlElement& child)
+{
+    // A list's entries mostly share one name: the last one found comes first.
+    if (m_last < m_names.size() && *m_names[m_last].name == child.ValueStr())
+        return m_names[m_last];
+    for (m_last = 0; m_last < m_names.size(); ++m_last) {
+        if (*m_names[m_last].name == child.ValueStr())
+            return m_names[m_last];
+    }
+    // The name's first child; counting all the children names every one.
+    const bool numbered = HasLaterNamesake(child);
+    if (m_counted) {
+        for (m_last = 0; *m_names[m_last].name != child.ValueStr(); ++m_last) { }
+        return m_names[m_last];
+    }
+    m_names.push_back({ &child.ValueStr(), 0, numbered });
+    m_last = m_names.size() - 1;
+    return m_names.back();
+}
+
+bool ChildSteps::HasLaterNamesake(const TiXmlElement& child)
+{
+    int looked = 0;
+    for (const TiXmlElement* sibling = cmn::xml::ElementFrom(child.NextSibling()); sibling;
+         sibling = cmn::xml::ElementFrom(sibling->NextSibling())) {
+        if (sibling->ValueStr() == child.ValueStr())
+            return true;
+        if (++looked == kLookAhead) {
+            CountAll();
+            return false;
+        }
+    }
+    return false;
+}
+
+void ChildSteps::CountAll()
+{
+    std::vector<int> counts(m_names.size(), 0);
+    for (const TiXmlElement* child = cmn::xml::ElementFrom(m_parent.FirstChild()); child;
+         child = cmn::xml::ElementFrom(child->NextSibling())) {
+        std::size_t i = 0;
+        while (i < m_names.size() && *m_names[i].name != child->ValueStr())
+            ++i;
+        if (i == m_names.size()) {
+            m_names.push_back({ &child->ValueStr(), 0, false });
+            counts.push_back(0);
+        }
+        ++counts[i];
+    }
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        m_names[i].numbered = counts[i] > 1;
+    m_counted = true;
 }
 
 }  // namespace placement
@@ -52,7 +109,7 @@ void AppendStepOf(std::string& path, const TiXmlElement& element)
         if (sibling == &element)
             position = count;
     }
-    placement::AppendStep(path, element.ValueStr(), position, count);
+    placement::AppendStep(path, element.ValueStr(), position, count > 1);
 }
 
 // The path of a child of the placed element, made in one allocation.
@@ -181,7 +238,7 @@ private:
                 break;
         }
         parent->lastChild = &element;
-        placement::AppendStep(step, name, parent->lastPosition, parent->lastCount);
+        placement::AppendStep(step, name, parent->lastPosition, parent->lastCount > 1);
         return step;
     }
 

@@ -27,7 +27,7 @@ std::string PathBelow(const PlacedElement& ancestor, const TiXmlElement& element
 std::string PathOf(const TiXmlElement& element);
 
 // Calls function(PlacedElement) for each child element of the parent, in
-// order; the positions are counted in one pass over the children.
+// order, in one pass over them (placement::ChildSteps).
 template <typename Function> void ForEachPlacedChild(const PlacedElement& parent, Function function);
 
 // The elements whose text a row of the page shows, or decides what a row
@@ -52,37 +52,48 @@ struct MarkedDocument {
 
 namespace placement {
 
-// The number of the parent's child elements of each name, for the names in
-// the order they first appear.
-struct NameCount {
-    const std::string* name;
-    int count;
-    int seen;
+// Appends "/name", with "[position]" when the name is numbered (its parent
+// has several children of that name).
+void AppendStep(std::string& path, const std::string& name, int position, bool numbered);
+
+// The steps of a parent's child elements, asked for in the children's order.
+// Whether a name has several children is looked for when its first child is
+// placed: among the few siblings after it, and past them by counting the
+// names of all the parent's children, once. A list's entries are so placed
+// in one pass over them.
+class ChildSteps {
+public:
+    explicit ChildSteps(const TiXmlNode& parent);
+    // Appends the child's step; the child follows the one asked for before.
+    void Append(std::string& path, const TiXmlElement& child);
+
+private:
+    struct Name {
+        const std::string* name;
+        int seen;
+        bool numbered;
+    };
+    Name& Find(const TiXmlElement& child);
+    bool HasLaterNamesake(const TiXmlElement& child);
+    void CountAll();
+
+    const TiXmlNode& m_parent;
+    std::vector<Name> m_names;
+    std::size_t m_last = 0;
+    bool m_counted = false;
 };
-std::vector<NameCount> CountChildNames(const TiXmlNode& parent);
-// Appends "/name", with "[position]" when count is more than 1.
-void AppendStep(std::string& path, const std::string& name, int position, int count);
 
 }  // namespace placement
 
 template <typename Function> void ForEachPlacedChild(const PlacedElement& parent, Function function)
 {
-    std::vector<placement::NameCount> counts = placement::CountChildNames(parent.element);
-    std::size_t last = 0;
+    placement::ChildSteps steps(parent.element);
     for (const TiXmlElement* child = cmn::xml::ElementFrom(parent.element.FirstChild()); child;
          child = cmn::xml::ElementFrom(child->NextSibling())) {
-        // A list's entries mostly share one name: the last one looked up comes first.
-        if (*counts[last].name != child->ValueStr()) {
-            last = 0;
-            while (*counts[last].name != child->ValueStr())
-                ++last;
-        }
-        placement::NameCount& name = counts[last];
-        ++name.seen;
         std::string path;
-        path.reserve(parent.path.size() + name.name->size() + 8);
+        path.reserve(parent.path.size() + child->ValueStr().size() + 8);
         path = parent.path;
-        placement::AppendStep(path, *name.name, name.seen, name.count);
+        steps.Append(path, *child);
         function(PlacedElement { *child, std::move(path) });
     }
 }

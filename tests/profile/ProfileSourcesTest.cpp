@@ -132,6 +132,34 @@ TEST_F(ProfileSourcesTest, PositionsCountOnlySameNamedSiblings)
     EXPECT_EQ(Unshown(view), unshown);
 }
 
+// Whether an entry is numbered depends on namesakes however far after it
+// they stand, and on none that are not there.
+TEST_F(ProfileSourcesTest, APositionCountsNamesakesAnywhereAmongTheSiblings)
+{
+    std::string notes;
+    for (int i = 1; i <= 9; ++i)
+        notes += "<Note>" + std::to_string(i) + "</Note>";
+    const UserInfoView view = Parse("<?xml version=\"1.0\"?>\n<GoogleUserInfo><Id>0</Id>\n<Emails>\n"
+                                    "<Email><Type>home</Type><Value>a@example.com</Value></Email>\n"
+            + notes + "\n<Email><Type>work</Type><Value>b@example.com</Value></Email>\n"
+            + "<Tail>t</Tail></Emails></GoogleUserInfo>\n",
+        false);
+
+    std::vector<std::string> emails;
+    for (const std::string& row : RowSources(view)) {
+        if (row.rfind("E-mail ", 0) == 0)
+            emails.push_back(row);
+    }
+    EXPECT_EQ(emails,
+        (std::vector<std::string> {
+            "E-mail /GoogleUserInfo/Emails/Email[1]/Value 4", "E-mail /GoogleUserInfo/Emails/Email[2]/Value 6" }));
+    std::vector<std::string> unshown;
+    for (int i = 1; i <= 9; ++i)
+        unshown.push_back("/GoogleUserInfo/Emails/Note[" + std::to_string(i) + "] 5 " + std::to_string(i));
+    unshown.push_back("/GoogleUserInfo/Emails/Tail 7 t");
+    EXPECT_EQ(Unshown(view), unshown);
+}
+
 TEST_F(ProfileSourcesTest, WhatTheRecordDropsIsListed)
 {
     struct Case {
