@@ -36,6 +36,11 @@ using userinfo::UserInfo;
 
 constexpr std::size_t kShortLists = 1000;
 constexpr std::size_t kLongLists = 10000;
+// B2's measure is a ratio of four medians, each of a benchmark that outgrows
+// the caches and so varies most with what else the machine runs: more
+// repetitions than the others' keep the measure's spread from run to run
+// small.
+constexpr int kGrowthRepetitions = 45;
 const fs::path kSampleManifest = test::SampleManifest();
 const fs::path kSampleProfile = kSampleManifest.parent_path().parent_path() / "UserInfo" / "UserInfo.xml";
 const fs::path kSampleAvatar = kSampleProfile.parent_path() / "Avatar" / "104857600123456789012";
@@ -131,7 +136,11 @@ void LoadGeneratedWithTinyXml(benchmark::State& state)
     }
     TiXmlBase::SetCondenseWhiteSpace(true);
 }
-BENCHMARK(LoadGeneratedWithTinyXml)->Arg(kShortLists)->Arg(kLongLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGeneratedWithTinyXml)
+    ->Arg(kShortLists)
+    ->Arg(kLongLists)
+    ->Repetitions(kGrowthRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // Fails the benchmark unless every generated link and address was read.
 bool ReadsEveryEntry(benchmark::State& state, const UserInfo& record, std::size_t count)
@@ -161,15 +170,21 @@ void ParseGenerated(benchmark::State& state)
         benchmark::DoNotOptimize(record.links.data());
     }
 }
-BENCHMARK(ParseGenerated)->Arg(kShortLists)->Arg(kLongLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseGenerated)
+    ->Arg(kShortLists)
+    ->Arg(kLongLists)
+    ->Repetitions(kGrowthRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 const bool kSampleRow = bench::AddComparison({ "B1", "UserInfoParser::Parse of the sample download, avatar included",
     { "ParseSample", 1 }, { "LoadSampleWithTinyXml", 1 }, 1.3 });
 // Each side's time per link or address with 10,000 of each, and its growth from 1,000 of each.
 bench::Growth PerEntryGrowth(const std::string& benchmark)
 {
-    return { { benchmark + "/" + std::to_string(kLongLists), 2.0 * kLongLists },
-        { benchmark + "/" + std::to_string(kShortLists), 2.0 * kShortLists } };
+    const auto run = [&](std::size_t lists) {
+        return benchmark + "/" + std::to_string(lists) + "/repeats:" + std::to_string(kGrowthRepetitions);
+    };
+    return { { run(kLongLists), 2.0 * kLongLists }, { run(kShortLists), 2.0 * kShortLists } };
 }
 const bool kListsRow = bench::AddGrowthComparison({ "B2",
     "Parse per link or e-mail address at 10,000 of each, growth from 1,000",
