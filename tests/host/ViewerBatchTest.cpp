@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ios>
 #include <map>
 #include <regex>
 #include <thread>
@@ -258,7 +259,12 @@ pid_t ProcessWith(const std::string& part)
         const std::string name = entry->path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::string commandLine = test::ReadFile(entry->path() / "cmdline");
+        std::string commandLine;
+        try {
+            commandLine = test::ReadFile(entry->path() / "cmdline");
+        } catch (const std::ios_base::failure&) {
+            continue;  // it ended while its command line was read
+        }
         std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
         if (Contains(commandLine, part))
             return std::stoi(name);
